@@ -3,6 +3,8 @@
 
 #include "Ansi.h"
 
+#include <QStringDecoder>
+
 namespace platform {
 
 namespace {
@@ -25,8 +27,12 @@ QString decodeLengthList(QByteArrayView bytes) {
         return fromUtf16(bytes.sliced(2), false);
     if (bytes.startsWith("\xFE\xFF"))
         return fromUtf16(bytes.sliced(2), true);
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.sliced(3));
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        // Only the first mark is dropped: QString::fromUtf8 would drop a second one too.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                        QStringConverter::Flag::ConvertInitialBom);
+        return utf8(bytes.sliced(3));
+    }
     return fromAnsi(bytes);
 }
 
