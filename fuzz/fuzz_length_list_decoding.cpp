@@ -24,8 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
         }
     } else if (bytes.startsWith("\xEF\xBB\xBF")) {
         const QByteArrayView body = bytes.sliced(3);
-        QStringDecoder validator(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
-                                                             QStringConverter::Flag::ConvertInitialBom);
+        QStringDecoder validator(QStringConverter::Utf8,
+                                 QStringConverter::Flag::Stateless |
+                                     QStringConverter::Flag::ConvertInitialBom);
         const QString reference = validator(body);
         if (!validator.hasError()) {
             // Clean UTF-8 comes back byte for byte: only the first mark is dropped.

@@ -8,8 +8,7 @@
 
 namespace {
 // The first index in [start, end) where `needle` lies wholly inside, by brute force.
-qsizetype plainFind(const QString& content, const QString& needle, qsizetype start,
-                    qsizetype end) {
+qsizetype plainFind(const QString& content, const QString& needle, qsizetype start, qsizetype end) {
     for (qsizetype i = start; i + needle.size() <= end; ++i)
         if (QStringView(content).sliced(i, needle.size()) == needle)
             return i;
@@ -48,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     const auto start = static_cast<qsizetype>(static_cast<unsigned char>(bytes[1])) - 8;
     const auto span = static_cast<qsizetype>(static_cast<unsigned char>(bytes[2])) - 8;
     const qsizetype from = qBound<qsizetype>(0, start, content.size());
-    const QString needle = content.mid(from + static_cast<unsigned char>(bytes[3]) % 4, needleLength);
+    const QString needle =
+        content.mid(from + static_cast<unsigned char>(bytes[3]) % 4, needleLength);
     qsizetype expected = -1;
     if (!needle.isEmpty() && start >= 0 && start <= content.size() && span > 0)
         expected = plainFind(content, needle, start, std::min(content.size(), start + span));

@@ -40,49 +40,51 @@ QString openFailureReason(int error, const QString& path) {
     }
 }
 
-namespace {
-// Closes the descriptor on every path out.
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-} // namespace
-
-QByteArray readWholeFile(const QString& tableName) {
+InputFile::InputFile(const QString& tableName) {
     const QString path = systemPath(tableName);
     const QByteArray local = QFile::encodeName(path);
     // Non-blocking so that a FIFO put in place of a list cannot hang the window at open.
-    Descriptor file{::open(local.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-    if (file.fd < 0) {
+    m_fd = ::open(local.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (m_fd < 0) {
         const int error = errno;
         throw FileOpenError(path, openFailureReason(error, path));
     }
     struct stat info {};
-    if (::fstat(file.fd, &info) != 0)
-        throw FileOpenError(path, openFailureReason(errno, path));
-    if (S_ISDIR(info.st_mode))
-        throw FileOpenError(path, openFailureReason(EISDIR, path));
-    if (!S_ISREG(info.st_mode))
-        throw FileOpenError(path, openFailureReason(ENODEV, path));
+    int refusal = 0;
+    if (::fstat(m_fd, &info) != 0)
+        refusal = errno;
+    else if (S_ISDIR(info.st_mode))
+        refusal = EISDIR;
+    else if (!S_ISREG(info.st_mode))
+        refusal = ENODEV;
+    if (refusal != 0) {
+        ::close(m_fd);
+        throw FileOpenError(path, openFailureReason(refusal, path));
+    }
+    m_size = static_cast<qsizetype>(info.st_size);
+}
 
+InputFile::~InputFile() {
+    ::close(m_fd);
+}
+
+qsizetype InputFile::read(char* into, qsizetype room) {
+    for (;;) {
+        const ssize_t got = ::read(m_fd, into, static_cast<size_t>(room));
+        if (got >= 0)
+            return static_cast<qsizetype>(got);
+        if (errno != EINTR)
+            throw ReadError();
+    }
+}
+
+QByteArray readWholeFile(const QString& tableName) {
+    InputFile file(tableName);
     QByteArray bytes;
-    bytes.resize(static_cast<qsizetype>(info.st_size));
+    bytes.resize(file.size());
     qsizetype filled = 0;
-    const auto readSome = [&](char* into, size_t room) {
-        for (;;) {
-            const ssize_t got = ::read(file.fd, into, room);
-            if (got >= 0)
-                return static_cast<qsizetype>(got);
-            if (errno != EINTR)
-                throw ReadError();
-        }
-    };
     while (filled < bytes.size()) {
-        const qsizetype got =
-            readSome(bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
+        const qsizetype got = file.read(bytes.data() + filled, bytes.size() - filled);
         if (got == 0)
             break;
         filled += got;
@@ -90,7 +92,7 @@ QByteArray readWholeFile(const QString& tableName) {
     if (filled == bytes.size()) {
         // The file may have grown since it was measured: take the rest too.
         char more[65536];
-        for (qsizetype got; (got = readSome(more, sizeof more)) > 0; filled += got)
+        for (qsizetype got; (got = file.read(more, sizeof more)) > 0; filled += got)
             bytes.append(more, got);
     }
     bytes.truncate(filled);

@@ -1,6 +1,7 @@
 // How the bytes of a length-list file become text.
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -11,5 +12,24 @@ namespace platform {
 // Bytes that do not decode cleanly are not reported: whatever text comes out is kept
 // (an odd last byte of UTF-16 is dropped, bad UTF-8 gives U+FFFD).
 QString decodeLengthList(QByteArrayView bytes);
+
+// The same decoding, piece by piece as the file is read, so that a large file never has
+// to be held whole: the pieces' texts joined are decodeLengthList() of the bytes joined.
+class LengthListDecoder {
+public:
+    // The text of the next piece of the file. A few bytes may be kept back for the next
+    // piece: a mark not yet complete, half a UTF-16 unit, an unfinished UTF-8 sequence.
+    QString decode(QByteArrayView piece);
+    // The text of whatever was kept back, at the end of the file.
+    QString finish();
+
+private:
+    enum class Encoding { Unknown, Utf16LittleEndian, Utf16BigEndian, Utf8, Ansi };
+    bool chooseEncoding(bool atEnd);
+    QString decodeKnown(QByteArrayView bytes, bool atEnd);
+
+    Encoding m_encoding = Encoding::Unknown;
+    QByteArray m_kept;
+};
 
 } // namespace platform

@@ -8,8 +8,13 @@
 namespace platform {
 
 std::shared_ptr<const RichEditText::Data> RichEditText::make(QString content) {
+    const qsizetype lineEnds = content.count(QLatin1Char('\n'));
+    return make(std::move(content), lineEnds);
+}
+
+std::shared_ptr<const RichEditText::Data> RichEditText::make(QString content, qsizetype lineEnds) {
     auto data = std::make_shared<Data>();
-    data->lineEnds = content.count(QLatin1Char('\n'));
+    data->lineEnds = lineEnds;
     data->content = std::move(content);
     return data;
 }
@@ -20,25 +25,47 @@ RichEditText::RichEditText() {
 }
 
 RichEditText RichEditText::fromText(QStringView text) {
-    QString content(text.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(content.data());
+    Builder builder;
+    builder.append(text);
+    return builder.finish();
+}
+
+bool RichEditText::Builder::append(QStringView piece) {
+    if (m_ended)
+        return false;
+    const qsizetype before = m_content.size();
+    m_content.resize(before + piece.size());
+    char16_t* out = reinterpret_cast<char16_t*>(m_content.data()) + before;
+    const char16_t* in = reinterpret_cast<const char16_t*>(piece.data());
+    const qsizetype n = piece.size();
     qsizetype o = 0;
-    const qsizetype n = text.size();
-    const char16_t* in = reinterpret_cast<const char16_t*>(text.data());
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = 0;
+    if (m_afterCr && n > 0 && in[0] == u'\n')
+        i = 1;
+    for (; i < n; ++i) {
         const char16_t c = in[i];
-        if (c == u'\0')
+        if (c == u'\0') {
+            m_ended = true;
             break;
-        if (c == u'\r') {
+        }
+        if (c == u'\r' || c == u'\n') {
             out[o++] = u'\n';
-            if (i + 1 < n && in[i + 1] == u'\n')
+            ++m_lineEnds;
+            if (c == u'\r' && i + 1 < n && in[i + 1] == u'\n')
                 ++i;
         } else {
             out[o++] = c;
         }
     }
-    content.truncate(o);
-    return RichEditText(make(std::move(content)));
+    if (n > 0)
+        m_afterCr = in[n - 1] == u'\r';
+    m_content.truncate(before + o);
+    return !m_ended;
+}
+
+RichEditText RichEditText::Builder::finish() {
+    m_ended = true;
+    return RichEditText(make(std::move(m_content), m_lineEnds));
 }
 
 RichEditText RichEditText::fromLines(const QStringList& lines) {
@@ -68,46 +95,60 @@ QString RichEditText::text() const {
     return text;
 }
 
+namespace {
+// The index keeps the start of every 64th line only: a few bytes per hundred lines, even
+// for a list of millions, and a line is found by skipping at most 63 line ends.
+constexpr qsizetype kIndexStride = 64;
+} // namespace
+
 void RichEditText::Data::index() const {
     if (indexed)
         return;
     lineStarts.clear();
-    lineStarts.reserve(static_cast<size_t>(lineEnds) + 1);
     const qsizetype n = content.size();
     if (n > 0)
         lineStarts.push_back(0);
     const char16_t* p = reinterpret_cast<const char16_t*>(content.constData());
-    for (qsizetype i = 0; i < n; ++i)
-        if (p[i] == u'\n' && i + 1 < n)
+    qsizetype line = 0;
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        if (p[i] == u'\n' && ++line % kIndexStride == 0)
             lineStarts.push_back(i + 1);
+    }
     indexed = true;
 }
 
 qsizetype RichEditText::lineCount() const {
-    m_data->index();
-    return static_cast<qsizetype>(m_data->lineStarts.size());
+    const QString& content = m_data->content;
+    if (content.isEmpty())
+        return 0;
+    return m_data->lineEnds + (content.back() == QLatin1Char('\n') ? 0 : 1);
 }
 
 QStringView RichEditText::line(qsizetype index) const {
-    m_data->index();
-    const auto& starts = m_data->lineStarts;
-    if (index < 0 || index >= static_cast<qsizetype>(starts.size()))
+    if (index < 0 || index >= lineCount())
         return {};
-    const qsizetype begin = starts[static_cast<size_t>(index)];
-    qsizetype end = index + 1 < static_cast<qsizetype>(starts.size())
-                        ? starts[static_cast<size_t>(index) + 1] - 1
-                        : m_data->content.size();
-    if (end > begin && m_data->content.at(end - 1) == QLatin1Char('\n'))
-        --end; // the last line's own line end
-    return QStringView(m_data->content).sliced(begin, end - begin);
+    m_data->index();
+    const QStringView content(m_data->content);
+    qsizetype begin = m_data->lineStarts[static_cast<size_t>(index / kIndexStride)];
+    for (qsizetype skip = index % kIndexStride; skip > 0; --skip)
+        begin = content.indexOf(u'\n', begin) + 1;
+    qsizetype end = content.indexOf(u'\n', begin);
+    if (end < 0)
+        end = content.size();
+    return content.sliced(begin, end - begin);
 }
 
 QStringList RichEditText::lines() const {
     QStringList result;
-    const qsizetype n = lineCount();
-    result.reserve(n);
-    for (qsizetype i = 0; i < n; ++i)
-        result.append(line(i).toString());
+    result.reserve(lineCount());
+    const QStringView content(m_data->content);
+    for (qsizetype begin = 0; begin < content.size();) {
+        qsizetype end = content.indexOf(u'\n', begin);
+        if (end < 0)
+            end = content.size();
+        result.append(content.sliced(begin, end - begin).toString());
+        begin = end + 1;
+    }
     return result;
 }
 

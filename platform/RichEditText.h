@@ -12,6 +12,8 @@ namespace platform {
 
 class RichEditText {
 public:
+    class Builder;
+
     RichEditText();
 
     // The content after setting the text: CR LF, lone CR and lone LF each end a line
@@ -49,16 +51,35 @@ private:
     struct Data {
         QString content;
         qsizetype lineEnds = 0;
-        // Start of every line, built the first time lines are asked for.
+        // Start of every 64th line, built the first time a line is asked for.
         mutable std::vector<qsizetype> lineStarts;
         mutable bool indexed = false;
         void index() const;
     };
     explicit RichEditText(std::shared_ptr<const Data> data) : m_data(std::move(data)) {}
     static std::shared_ptr<const Data> make(QString content);
+    static std::shared_ptr<const Data> make(QString content, qsizetype lineEnds);
 
     // Copies share the content: putting a whole list into a buffer costs nothing.
     std::shared_ptr<const Data> m_data;
+};
+
+// Builds a content from its text given piece by piece, with the rules of fromText: a
+// large file's text is turned into a content as it is decoded, never held twice.
+class RichEditText::Builder {
+public:
+    // Room for this many characters, so that the content is not moved as it grows.
+    void reserve(qsizetype characters) { m_content.reserve(characters); }
+    // Takes the next piece; returns false once a U+0000 has ended the text, after which
+    // nothing more is taken.
+    bool append(QStringView piece);
+    RichEditText finish();
+
+private:
+    QString m_content;
+    qsizetype m_lineEnds = 0;
+    bool m_afterCr = false; // a CR ended the last piece: an LF starting the next one is its pair
+    bool m_ended = false;
 };
 
 } // namespace platform

@@ -143,10 +143,9 @@ void PlatformTest::decodeLengthList_data() {
     QTest::newRow("bad UTF-8 not reported") << QByteArray("\xEF\xBB\xBF"
                                                           "A\xFF")
                                             << "A\uFFFD";
-    QTest::newRow("a second UTF-8 mark is a character")
-        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
-                      "A")
-        << QStringLiteral("\uFEFFA");
+    QTest::newRow("a second UTF-8 mark is a character") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                                      "A")
+                                                        << QStringLiteral("\uFEFFA");
     QTest::newRow("empty") << QByteArray() << "";
 }
 

@@ -4,14 +4,40 @@
 #include "FileAccess.h"
 #include "LengthListDecoding.h"
 
+#include <vector>
+
 namespace wordlists {
+
+namespace {
+// Reads a length list piece by piece, decoding each piece into the list's text as it
+// comes: the file's bytes are never all held at once, so a large list costs little more
+// than its text.
+platform::RichEditText loadLengthList(const QString& tableName) {
+    platform::InputFile file(tableName);
+    platform::LengthListDecoder decoder;
+    platform::RichEditText::Builder builder;
+    // Every encoding gives at most one character per byte.
+    builder.reserve(file.size());
+    std::vector<char> piece(1 << 20);
+    for (;;) {
+        const qsizetype got = file.read(piece.data(), static_cast<qsizetype>(piece.size()));
+        if (got == 0) {
+            builder.append(decoder.finish());
+            break;
+        }
+        // A NUL ends the text: the rest of the file would be dropped anyway.
+        if (!builder.append(decoder.decode(QByteArrayView(piece.data(), got))))
+            break;
+    }
+    return builder.finish();
+}
+} // namespace
 
 void LengthStreams::loadAll() {
     for (int slot = 0; slot < kLengthSlots; ++slot) {
         Image& image = m_images[static_cast<size_t>(slot)];
         try {
-            const QByteArray bytes = platform::readWholeFile(lengthListName(slot));
-            image.text = platform::RichEditText::fromText(platform::decodeLengthList(bytes));
+            image.text = loadLengthList(lengthListName(slot));
             image.position = 0;
         } catch (...) {
             for (int rest = slot; rest < kLengthSlots; ++rest)
