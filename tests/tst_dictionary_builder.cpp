@@ -14,7 +14,6 @@
 #include <map>
 #include <unistd.h>
 
-
 namespace {
 
 QByteArray readAll(const QString& path) {
@@ -280,6 +279,8 @@ void DictionaryBuilderTest::failedBuildLeavesEverythingAsItWas_data() {
                                       << "out/Dll/ende.dat" << false;
     QTest::newRow("target parent is a file") << "words.txt"
                                              << "out/Dll/ende.dat/Dll" << false;
+    QTest::newRow("target holds more than word lists") << "words.txt"
+                                                       << "out" << false;
     QTest::newRow("target parent not writable") << "words.txt"
                                                 << "out/Dll" << true;
 }

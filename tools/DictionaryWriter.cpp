@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -129,6 +130,17 @@ bool swapInto(const QString& fresh, const QString& target, bool targetExists, QS
     return true;
 }
 
+// The old folder is deleted once replaced, so only replace what an earlier build could have
+// made: a mistyped target such as "." or a home folder must not be wiped.
+bool looksLikeDictionaryFolder(const QString& path) {
+    const QFileInfoList entries = QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                           QDir::Hidden | QDir::System);
+    return std::all_of(entries.begin(), entries.end(), [](const QFileInfo& entry) {
+        return entry.isFile() && !entry.isSymLink() &&
+               entry.fileName().endsWith(QLatin1String(".dat"));
+    });
+}
+
 } // namespace
 
 QString folderFileName(const QString& tableName) {
@@ -181,6 +193,12 @@ bool writeFolderAtomically(const QString& targetPath, const std::vector<ListFile
     const bool targetExists = ::lstat(QFile::encodeName(target).constData(), &targetStat) == 0;
     if (targetExists && !S_ISDIR(targetStat.st_mode)) {
         *error = QStringLiteral("%1 existe et n'est pas un dossier").arg(quoted(target));
+        return false;
+    }
+    if (targetExists && !looksLikeDictionaryFolder(target)) {
+        *error = QStringLiteral("%1 contient autre chose que des listes .dat : il n'est pas "
+                                "remplacé")
+                     .arg(quoted(target));
         return false;
     }
     if (!QDir().mkpath(parent)) {

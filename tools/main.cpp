@@ -26,7 +26,10 @@ int main(int argc, char* argv[]) {
 
     const QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty() || arguments.size() > 2) {
-        std::fprintf(stderr, "%s\n", qPrintable(parser.helpText()));
+        std::fprintf(stderr, "build-dictionary : erreur : %s\n\n%s",
+                     arguments.isEmpty() ? "indiquez le dossier Dll à produire"
+                                         : "trop d'arguments",
+                     qPrintable(parser.helpText()));
         return 2;
     }
     const QString source =
