@@ -86,6 +86,7 @@ private slots:
     void foldLine_data();
     void foldLine();
     void foldLineGivesOnlyCapitalWordsForAnyBytes();
+    void precomposedAndDecomposedLettersFoldAlike();
     void foldWordList_data();
     void foldWordList();
     void buildWritesEveryListFile();
@@ -120,6 +121,10 @@ void DictionaryBuilderTest::foldLine_data() {
     QTest::newRow("ae ligature") << QByteArray("c\xC3\xA6\x63um") << QByteArray("CAECUM");
     QTest::newRow("capital AE ligature") << QByteArray("\xC3\x86GIR") << QByteArray("AEGIR");
     QTest::newRow("sharp s") << QByteArray("stra\xC3\x9F\x65") << QByteArray("STRASSE");
+    QTest::newRow("capital sharp s") << QByteArray("STRA\xE1\xBA\x9E\x45") << QByteArray("STRASSE");
+    QTest::newRow("accent beyond Latin Extended-A")
+        << QByteArray("\xC7\x8E\x62") << QByteArray("AB");
+    QTest::newRow("accented ligature") << QByteArray("\xC7\xBD\x72\x65") << QByteArray("AERE");
     QTest::newRow("already decomposed accents")
         << QByteArray("e\xCC\x81te\xCC\x81") << QByteArray("ETE");
     QTest::newRow("CR of a CR LF line end") << QByteArray("mot\r") << QByteArray("MOT");
@@ -138,6 +143,9 @@ void DictionaryBuilderTest::foldLine_data() {
     QTest::newRow("one accented letter") << QByteArray("\xC3\xA0") << QByteArray();
     QTest::newRow("blank line") << QByteArray(" \r") << QByteArray();
     QTest::newRow("empty line") << QByteArray() << QByteArray();
+    QTest::newRow("O with stroke, which has no decomposition")
+        << QByteArray("sm\xC3\xB8rrebr\xC3\xB8\x64") << QByteArray();
+    QTest::newRow("multiplication sign") << QByteArray("a\xC3\x97\x62") << QByteArray();
     QTest::newRow("Greek letters")
         << QByteArray("\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82") << QByteArray();
     QTest::newRow("cut UTF-8 sequence") << QByteArray("ab\xC3") << QByteArray();
@@ -173,6 +181,20 @@ void DictionaryBuilderTest::foldLineGivesOnlyCapitalWordsForAnyBytes() {
                         .arg(QString::fromLatin1(line.toHex()), QString::fromLatin1(folded))));
         }
     }
+}
+
+// Common accented letters take a quicker path than the general Unicode fold; the same letter
+// written as base plus combining accent takes the general one, and both must agree.
+void DictionaryBuilderTest::precomposedAndDecomposedLettersFoldAlike() {
+    for (char16_t c = 0x00A0; c <= 0x024F; ++c) {
+        const QString precomposed = QStringLiteral("ab") + QChar(c);
+        const QString decomposed = precomposed.normalized(QString::NormalizationForm_D);
+        QCOMPARE(dictionary::foldLine(precomposed.toUtf8()),
+                 dictionary::foldLine(decomposed.toUtf8()));
+    }
+    // Guards the loop above against both sides going wrong the same way.
+    QCOMPARE(dictionary::foldLine(QStringLiteral("ab\u00C9").toUtf8()), QByteArray("ABE"));
+    QCOMPARE(dictionary::foldLine(QStringLiteral("ab\u0158").toUtf8()), QByteArray("ABR"));
 }
 
 void DictionaryBuilderTest::foldWordList_data() {
