@@ -215,6 +215,10 @@ void TForm1::connectButtons() {
     connect(BI0, &QToolButton::clicked, this, &TForm1::BI0Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
     connect(RichEdit11, &ResultView::textAreaPressed, this, &TForm1::RichEdit11MouseDown);
+    // A button ignores presses of other mouse buttons than the left; they must not reach
+    // the window and move it.
+    for (QWidget* button : std::initializer_list<QWidget*>{BB3, BI0, SpeedButton1, Voir})
+        button->setAttribute(Qt::WA_NoMousePropagation);
 }
 
 void TForm1::connectCommand(QPushButton* button) {
