@@ -29,6 +29,12 @@ public:
     void release();
     bool released() const { return m_released; }
 
+    // The decoded list of a slot as it stands, without moving its read position: for
+    // searches that read every list.
+    const platform::RichEditText& text(int slot) const {
+        return m_images.at(static_cast<size_t>(slot)).text;
+    }
+
     // Read position of a slot: 0 after a rewind, the image's end after it was read.
     qsizetype position(int slot) const { return m_images.at(static_cast<size_t>(slot)).position; }
     // Size of a slot's decoded text, in characters.

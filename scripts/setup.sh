@@ -1,0 +1,48 @@
+# Sourced by ./run and ./test: installs what a fresh Debian 12 machine lacks, builds the
+# project in build/ and the default dictionary in build/share/Dll.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD=${VOCABREL_BUILD_DIR:-$ROOT/build}
+
+PACKAGES=(
+  cmake g++ make pkg-config
+  qt6-base-dev qt6-qpa-plugins libgl-dev
+  wfrench
+  fonts-crosextra-carlito fonts-liberation
+  xdg-utils xvfb xauth
+)
+
+install_missing() {
+  local missing=()
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+      missing+=("$package")
+  done
+  if ((${#missing[@]})); then
+    echo "Installation de : ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+}
+
+build_project() {
+  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$BUILD" -j"$(nproc)"
+}
+
+build_dictionary() {
+  local tool=$BUILD/tools/build-dictionary
+  local source=/usr/share/dict/french
+  local target=$BUILD/share/Dll
+  [ -x "$tool" ] || return 0
+  if [ ! -d "$target" ] || [ "$tool" -nt "$target" ] || [ "$source" -nt "$target" ]; then
+    mkdir -p "$BUILD/share"
+    "$tool" "$source" "$target" >"$BUILD/share/dictionary-counts.txt"
+    tail -n 1 "$BUILD/share/dictionary-counts.txt"
+  fi
+}
+
+install_missing "${PACKAGES[@]}"

@@ -1,0 +1,263 @@
+// Text rules of the multi-line controls, the length-list decoding, the code page, the
+// file-open error and the report text.
+#include "Ansi.h"
+#include "ExceptionReport.h"
+#include "FileAccess.h"
+#include "LengthListDecoding.h"
+#include "ListText.h"
+#include "PlatformError.h"
+#include "RichEditText.h"
+
+#include "DllFixture.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using platform::RichEditText;
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private slots:
+    void splitListText_data();
+    void splitListText();
+    void listTextEndsEveryItem();
+    void richEditText_data();
+    void richEditText();
+    void richEditAddLine();
+    void richEditFindCountsOneCharacterPerLineEnd();
+    void decodeLengthList_data();
+    void decodeLengthList();
+    void ansiRoundTrip();
+    void reportText_data();
+    void reportText();
+    void applicationTitle_data();
+    void applicationTitle();
+    void fileOpenError_data();
+    void fileOpenError();
+    void readWholeFileReadsEveryByte();
+};
+
+void PlatformTest::splitListText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("CR LF") << "A\r\nB\r\n" << QStringList{"A", "B"};
+    QTest::newRow("lone CR") << "A\rB" << QStringList{"A", "B"};
+    QTest::newRow("lone LF") << "A\nB\n" << QStringList{"A", "B"};
+    QTest::newRow("LF CR is two ends") << "A\n\rB" << QStringList{"A", "", "B"};
+    QTest::newRow("empty line") << "A\r\n\r\nB" << QStringList{"A", "", "B"};
+    QTest::newRow("final end adds nothing") << "A" << QStringList{"A"};
+    QTest::newRow("two final ends") << "A\n\n" << QStringList{"A", ""};
+    QTest::newRow("only a line end") << "\r\n" << QStringList{""};
+    QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("NUL ends the text")
+        << QString::fromUtf16(u"A\r\nB\0C\r\nD", 10) << QStringList{"A", "B"};
+}
+
+void PlatformTest::splitListText() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, items);
+    QCOMPARE(platform::splitListText(text), items);
+}
+
+void PlatformTest::listTextEndsEveryItem() {
+    QCOMPARE(platform::listText({"A", "", "B"}), QStringLiteral("A\r\n\r\nB\r\n"));
+    QCOMPARE(platform::listText({}), QString());
+    const QStringList items{"ABC", "", "DE"};
+    QCOMPARE(platform::splitListText(platform::listText(items)), items);
+}
+
+void PlatformTest::richEditText_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("CR LF kept") << "AB\r\nCD\r\n"
+                                << "AB\r\nCD\r\n"
+                                << QStringList{"AB", "CD"};
+    QTest::newRow("lone LF as CR LF") << "AB\nCD"
+                                      << "AB\r\nCD" << QStringList{"AB", "CD"};
+    QTest::newRow("lone CR as CR LF") << "AB\rCD\r"
+                                      << "AB\r\nCD\r\n"
+                                      << QStringList{"AB", "CD"};
+    QTest::newRow("LF CR is two ends") << "AB\n\rCD"
+                                       << "AB\r\n\r\nCD" << QStringList{"AB", "", "CD"};
+    QTest::newRow("NUL ends") << QString::fromUtf16(u"AB\r\nC\0D", 7) << "AB\r\nC"
+                              << QStringList{"AB", "C"};
+    QTest::newRow("empty") << ""
+                           << "" << QStringList{};
+}
+
+void PlatformTest::richEditText() {
+    QFETCH(QString, input);
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    const RichEditText content = RichEditText::fromText(input);
+    QCOMPARE(content.text(), text);
+    QCOMPARE(content.textLength(), text.size());
+    QCOMPARE(content.lines(), lines);
+    // A list's text carries the same lines over.
+    QCOMPARE(RichEditText::fromText(platform::listText(lines)).lines(), lines);
+    QCOMPARE(RichEditText::fromLines(lines), RichEditText::fromText(platform::listText(lines)));
+}
+
+void PlatformTest::richEditAddLine() {
+    RichEditText content;
+    content.addLine(u"ZA");
+    QCOMPARE(content.text(), QStringLiteral("ZA\r\n"));
+    RichEditText unterminated = RichEditText::fromText(u"AB");
+    unterminated.addLine(u"CD");
+    QCOMPARE(unterminated.text(), QStringLiteral("AB\r\nCD\r\n"));
+}
+
+void PlatformTest::richEditFindCountsOneCharacterPerLineEnd() {
+    const RichEditText content = RichEditText::fromText(u"AA\r\nBE\r\nZA\r\n");
+    QCOMPARE(content.find(u"BE", 0, content.textLength()), 3);
+    QCOMPARE(content.find(u"ZA", 0, content.textLength()), 6);
+    QCOMPARE(content.find(u"ZA", 7, 100), -1);  // starts after the match
+    QCOMPARE(content.find(u"ZA", 0, 7), -1);    // span ends inside the match
+    QCOMPARE(content.find(u"za", 0, 100), -1);  // case-sensitive
+    QCOMPARE(content.find(u"A\nB", 0, 100), 1); // any run of characters
+    QCOMPARE(content.find(u"za", 0, 100, Qt::CaseInsensitive), 6);
+}
+
+void PlatformTest::decodeLengthList_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("UTF-16 LE mark") << QByteArray("\xFF\xFE"
+                                                  "A\0\xC9\0",
+                                                  6)
+                                    << "A\u00C9";
+    QTest::newRow("UTF-16 BE mark") << QByteArray("\xFE\xFF\0A\0\xC9", 6) << "A\u00C9";
+    QTest::newRow("UTF-16 odd byte dropped") << QByteArray("\xFF\xFE"
+                                                           "A\0B",
+                                                           5)
+                                             << "A";
+    QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF\xC3\x89T\xC3\x89") << "\u00C9T\u00C9";
+    QTest::newRow("UTF-8 without mark is two characters each")
+        << QByteArray("\xC3\x89") << "\u00C3\u2030";
+    QTest::newRow("Windows-1252 accents one character each")
+        << QByteArray("\xC9T\xC9") << "\u00C9T\u00C9";
+    QTest::newRow("Windows-1252 euro and oe") << QByteArray("\x80\x9C") << "\u20AC\u0153";
+    QTest::newRow("undefined byte kept") << QByteArray("\x81") << "\u0081";
+    QTest::newRow("bad UTF-8 not reported") << QByteArray("\xEF\xBB\xBF"
+                                                          "A\xFF")
+                                            << "A\uFFFD";
+    QTest::newRow("empty") << QByteArray() << "";
+}
+
+void PlatformTest::decodeLengthList() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(platform::decodeLengthList(bytes), text);
+}
+
+void PlatformTest::ansiRoundTrip() {
+    const QString french = QStringLiteral("ÉLÈVE ŒUF €");
+    QCOMPARE(platform::toAnsi(french), QByteArray("\xC9L\xC8VE \x8C"
+                                                  "UF \x80"));
+    QCOMPARE(platform::fromAnsi(platform::toAnsi(french)), french);
+    QCOMPARE(platform::toAnsi(u"\u0141"), QByteArray("?")); // no place in the page
+    QCOMPARE(platform::toAnsi(QString::fromUtf8("\xF0\x9F\x98\x80")), QByteArray("?"));
+}
+
+void PlatformTest::reportText_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Accès refusé"
+                            << "Accès refusé.";
+    QTest::newRow("digit") << "code 5"
+                           << "code 5.";
+    QTest::newRow("exclamation") << "Fini!"
+                                 << "Fini!";
+    QTest::newRow("parenthesis") << "(x)"
+                                 << "(x)";
+    QTest::newRow("period") << "Fin."
+                            << "Fin.";
+    QTest::newRow("quote") << "'a'"
+                           << "'a'";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void PlatformTest::reportText() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(platform::reportText(message), shown);
+}
+
+void PlatformTest::applicationTitle_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "/usr/bin/vocabrel"
+                           << "vocabrel";
+    QTest::newRow("upper case") << "/opt/VOCABREL"
+                                << "Vocabrel";
+    QTest::newRow("cut at first dot") << "/x/MyApp.Test.bin"
+                                      << "Myapp";
+    QTest::newRow("no folder") << "Mot"
+                               << "Mot";
+}
+
+void PlatformTest::applicationTitle() {
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(platform::applicationTitle(path), title);
+}
+
+void PlatformTest::fileOpenError_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing file") << "none"
+                                  << "Le fichier spécifié est introuvable";
+    QTest::newRow("no Dll folder") << "no-dll"
+                                   << "Le chemin d'accès spécifié est introuvable";
+    QTest::newRow("Dll is a plain file") << "dll-file"
+                                         << "Le chemin d'accès spécifié est introuvable";
+    QTest::newRow("a folder in place of the file")
+        << "folder"
+        << "Le chemin d'accès désigne un dossier et non un fichier";
+    QTest::newRow("a FIFO in place of the file")
+        << "fifo"
+        << "Ce chemin d'accès ne désigne pas un fichier ordinaire";
+}
+
+void PlatformTest::fileOpenError() {
+    QFETCH(QString, setup);
+    QFETCH(QString, reason);
+    testsupport::DllFixture fixture;
+    const QString name = QStringLiteral("Dll\\ende.dat");
+    const QString dll = fixture.root() + QStringLiteral("/Dll");
+    if (setup == QLatin1String("no-dll") || setup == QLatin1String("dll-file")) {
+        QVERIFY(QDir(dll).removeRecursively());
+        if (setup == QLatin1String("dll-file")) {
+            QFile file(dll);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    } else if (setup == QLatin1String("folder")) {
+        QVERIFY(QDir(dll).mkdir(QStringLiteral("ende.dat")));
+    } else if (setup == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(fixture.pathOf(name)).constData(), 0600), 0);
+    }
+    const QString path = QDir::cleanPath(fixture.root() + QStringLiteral("/Dll/ende.dat"));
+    try {
+        platform::readWholeFile(name);
+        QFAIL("no error raised");
+    } catch (const platform::FileOpenError& error) {
+        QCOMPARE(error.path(), path);
+        QCOMPARE(error.message(),
+                 QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2").arg(path, reason));
+    }
+}
+
+void PlatformTest::readWholeFileReadsEveryByte() {
+    testsupport::DllFixture fixture;
+    QByteArray bytes(300000, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7);
+    fixture.writeFile(QStringLiteral("Dll\\ende.dat"), bytes);
+    QCOMPARE(platform::readWholeFile(QStringLiteral("Dll\\ende.dat")), bytes);
+}
+
+QTEST_GUILESS_MAIN(PlatformTest)
+#include "tst_platform.moc"
