@@ -1,10 +1,8 @@
 // Letter-list bytes to items: the one mark, UTF-16 little-endian always, odd sizes, line ends.
+#include "DllFixture.h"
 #include "LetterLists.h"
 #include "PlatformError.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -84,35 +82,20 @@ void TestLetterLists::oneByteLeftIsAnEncodingError() {
 
 // Names written out here, not taken from the table, so that the table itself is checked.
 void TestLetterLists::readsTheLettersFile() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkdir("Dll"));
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
-    const auto write = [&](const char* name, const QString& text) {
-        QFile file(dir.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(kMark + utf16le(text));
-    };
-    write("Dll/_bqu.dat", "QUOI\r\nQI\r\n");
-    write("Dll/_bza.dat", "ZOO\r\n");
+    const testsupport::DllFixture fixture;
+    fixture.writeFile("Dll\\_bqu.dat", kMark + utf16le("QUOI\r\nQI\r\n"));
+    fixture.writeFile("Dll\\_bza.dat", kMark + utf16le("ZOO\r\n"));
 
     QCOMPARE(wordlists::readLetterList('Q'), (QStringList{"QUOI", "QI"}));
     QCOMPARE(wordlists::readLetterList('Z'), QStringList{"ZOO"});
     // Read anew every time: a changed file shows at the next read.
-    write("Dll/_bza.dat", "ZEN\r\n");
+    fixture.writeFile("Dll\\_bza.dat", kMark + utf16le("ZEN\r\n"));
     QCOMPARE(wordlists::readLetterList('Z'), QStringList{"ZEN"});
-    QDir::setCurrent(previous);
 }
 
 void TestLetterLists::missingFileIsAnOpenError() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkdir("Dll"));
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
+    const testsupport::DllFixture fixture;
     QVERIFY_THROWS_EXCEPTION(platform::FileOpenError, wordlists::readLetterList('A'));
-    QDir::setCurrent(previous);
 }
 
 QTEST_GUILESS_MAIN(TestLetterLists)

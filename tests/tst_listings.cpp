@@ -1,5 +1,6 @@
 // The listing commands on the window state: all words of N letters, words of the typed
 // word's length, words by letter, and the alphabetical sort.
+#include "DllFixture.h"
 #include "FileTables.h"
 #include "LengthStreams.h"
 #include "ListText.h"
@@ -7,9 +8,7 @@
 #include "WindowState.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -25,10 +24,6 @@ QStringList lengthWords(int length) {
             QLatin1Char('Z') + QString(length - 1, QLatin1Char('Y'))};
 }
 
-QString fixturePath(const QString& tableName) {
-    return QString(tableName).replace(QLatin1Char('\\'), QLatin1Char('/'));
-}
-
 QByteArray utf16leWithMark(const QStringList& lines) {
     QByteArray bytes("\xFF\xFE", 2);
     for (const QChar c : platform::listText(lines)) {
@@ -36,12 +31,6 @@ QByteArray utf16leWithMark(const QStringList& lines) {
         bytes.append(static_cast<char>(c.unicode() >> 8));
     }
     return bytes;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
 }
 
 // The letter list of A that most cases use: several lengths, an accent, a trailing blank,
@@ -77,11 +66,10 @@ private slots:
 
 private:
     void writeLetterList(char letter, const QByteArray& bytes) {
-        QVERIFY(writeFile(fixturePath(wordlists::letterListName(letter)), bytes));
+        m_fixture->writeFile(wordlists::letterListName(letter), bytes);
     }
 
-    QTemporaryDir m_dir;
-    QString m_previousDir;
+    std::unique_ptr<testsupport::DllFixture> m_fixture;
     std::unique_ptr<wordlists::LengthStreams> m_streams;
     std::unique_ptr<lookups::WindowState> m_state;
 };
@@ -89,15 +77,9 @@ private:
 void TestListings::initTestCase() {
     // The sort follows the user's locale; fix one so that the expected order is known.
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    QVERIFY(m_dir.isValid());
-    m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir.path()));
-    QVERIFY(QDir().mkdir("Dll"));
-    for (int slot = 0; slot < wordlists::kLengthSlots; ++slot) {
-        const QStringList words = lengthWords(slot + wordlists::kFirstLength);
-        QVERIFY(writeFile(fixturePath(wordlists::lengthListName(slot)),
-                          platform::listText(words).toLatin1()));
-    }
+    m_fixture = std::make_unique<testsupport::DllFixture>();
+    for (int length = wordlists::kFirstLength; length <= wordlists::kLastLength; ++length)
+        m_fixture->writeLengthList(length, lengthWords(length));
 }
 
 void TestListings::init() {
@@ -110,7 +92,7 @@ void TestListings::init() {
 
 void TestListings::cleanupTestCase() {
     m_state.reset();
-    QDir::setCurrent(m_previousDir);
+    m_fixture.reset();
 }
 
 void TestListings::allWordsOfLength_data() {
@@ -302,8 +284,8 @@ void TestListings::wordsByLetterWhenFileFails() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, missing);
     lookups::WindowState& s = *m_state;
-    const QString path = fixturePath(wordlists::letterListName('B'));
-    QFile::remove(path);
+    const QString name = wordlists::letterListName('B');
+    m_fixture->removeFile(name);
     if (!missing)
         writeLetterList('B', bytes);
     s.RichEdit11.setText(u"OLD\r\n");
@@ -315,7 +297,7 @@ void TestListings::wordsByLetterWhenFileFails() {
         QFAIL("no error raised");
     } catch (const platform::FileOpenError& error) {
         QVERIFY(missing);
-        QCOMPARE(error.path(), QDir::current().absoluteFilePath(path));
+        QCOMPARE(error.path(), QDir::current().absoluteFilePath(QStringLiteral("Dll/_bbh.dat")));
         QVERIFY(error.message().startsWith(QStringLiteral("Impossible d'ouvrir le fichier \"")));
     } catch (const platform::EncodingError&) {
         QVERIFY(!missing);
@@ -323,7 +305,7 @@ void TestListings::wordsByLetterWhenFileFails() {
     QCOMPARE(s.ListBox100.count(), 0);
     QVERIFY(s.RichEdit11.lines().isEmpty());
     QVERIFY(!s.BitBtn4.enabled());
-    QFile::remove(path);
+    m_fixture->removeFile(name);
 }
 
 void TestListings::letterListIsReadOnEveryListing() {
