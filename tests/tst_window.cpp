@@ -3,6 +3,7 @@
 // window move are replaced by recorders.
 #include "CommandGuard.h"
 #include "ExceptionReport.h"
+#include "FileTables.h"
 #include "LengthStreams.h"
 #include "PlatformError.h"
 #include "ResultView.h"
@@ -49,7 +50,19 @@ QStringList twoLetterWords() {
     return words;
 }
 
+// A letter list as UTF-16 little-endian with its mark, CR LF after each line.
+QByteArray utf16Lines(const QStringList& lines) {
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const QString& line : lines) {
+        const QString text = line + QStringLiteral("\r\n");
+        bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    }
+    return bytes;
+}
+
 void writeDictionary(const DllFixture& fixture) {
+    fixture.writeFile(wordlists::letterListName('A'),
+                      utf16Lines({"AVION", "ABAQUE", "ARBRE", "ACIER", "AS"}));
     fixture.writeEmptyLengthLists();
     fixture.writeLengthList(2, twoLetterWords());
     fixture.writeLengthList(5, {"ARBRE", "TABLE"});
@@ -66,6 +79,12 @@ QString shownText(QWidget* widget) {
     if (auto* box = qobject_cast<QComboBox*>(widget))
         return box->currentText();
     return {};
+}
+
+// Empties an edit as the user would, so that the change reaches the window state.
+void clearByKeys(QLineEdit* edit) {
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
 }
 
 QStringList directChildWidgets(QWidget* parent) {
@@ -91,6 +110,8 @@ private slots:
     void fonts();
     void tabOrder();
 
+    void buttonsRunTheirCommands_data();
+    void buttonsRunTheirCommands();
     void checkByTypingAndClicking_data();
     void checkByTypingAndClicking();
     void typingLimitsHoldForTheUserOnly_data();
@@ -361,6 +382,67 @@ void WindowTest::checkByTypingAndClicking() {
     QVERIFY(m_reports.isEmpty());
 }
 
+void WindowTest::buttonsRunTheirCommands_data() {
+    // Steps: "type <control> <text>" (after clearing it) or "click <button>".
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("sortEnabled");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("BitBtn1 lists the length in Edit4")
+        << QStringList{"type Edit300 ab", "type Edit4 5", "click BitBtn1"}
+        << QStringList{"ARBRE", "TABLE"} << kMissing << "" << false << "";
+    QTest::newRow("Voir lists the typed word's length")
+        << QStringList{"type Edit300 table", "click Voir"} << QStringList{"ARBRE", "TABLE"}
+        << kFound << "" << false << "";
+    QTest::newRow("BitBtn3 lists by letter and length, enables the sort")
+        << QStringList{"type EdN 5", "click BitBtn3"} << QStringList{"AVION", "ARBRE", "ACIER"}
+        << ""
+        << "" << true << "";
+    QTest::newRow("BitBtn4 sorts once")
+        << QStringList{"type EdN 5", "click BitBtn3", "click BitBtn4"}
+        << QStringList{"ACIER", "ARBRE", "AVION"} << ""
+        << "" << false << "";
+    QTest::newRow("BitBtn2 clears, keeps the message")
+        << QStringList{"type Edit300 ab", "click Verif", "click BitBtn2"} << QStringList{} << kFound
+        << "" << false << "";
+    QTest::newRow("an error ends the command, what it did stays")
+        << QStringList{"type Edit300 ab", "type Edit4 ", "click BitBtn1"} << QStringList{} << ""
+        << "" << false << "'' n'est pas une valeur entière correcte.";
+}
+
+void WindowTest::buttonsRunTheirCommands() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, view);
+    QFETCH(QString, message);
+    QFETCH(QString, input);
+    QFETCH(bool, sortEnabled);
+    QFETCH(QString, report);
+
+    openWindow();
+    for (const QString& step : steps) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        QWidget* widget = control<QWidget>(words.at(1).toLatin1().constData());
+        if (words.at(0) == "click") {
+            QTest::mouseClick(widget, Qt::LeftButton);
+        } else {
+            auto* edit = qobject_cast<QLineEdit*>(widget);
+            clearByKeys(edit);
+            QTest::keyClicks(edit, words.value(2));
+        }
+    }
+    QCOMPARE(control<ui::ResultView>("RichEdit11")->shownLines(), view);
+    QCOMPARE(control<QLineEdit>("Edit100")->text(), message);
+    QCOMPARE(control<QLineEdit>("Edit300")->text(), input);
+    QCOMPARE(control<QWidget>("BitBtn4")->isEnabled(), sortEnabled);
+    QCOMPARE(m_reports.size(), report.isEmpty() ? 0 : 1);
+    if (!report.isEmpty()) {
+        QCOMPARE(m_reports.first().text, report);
+        QCOMPARE(m_reports.first().title, QStringLiteral("tst_window"));
+    }
+}
+
 void WindowTest::typingLimitsHoldForTheUserOnly_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed");
@@ -391,7 +473,7 @@ void WindowTest::typingLimitsHoldForTheUserOnly() {
     QLineEdit* edit = qobject_cast<QComboBox*>(widget)
                           ? qobject_cast<QComboBox*>(widget)->lineEdit()
                           : qobject_cast<QLineEdit*>(widget);
-    edit->clear();
+    clearByKeys(edit);
     QTest::keyClicks(edit, typed);
     QCOMPARE(shownText(widget), shown);
     const lookups::Edit* data = name == "Edit300"   ? &form.state().Edit300

@@ -1,5 +1,4 @@
-// Which window-state command each button runs. Commands written on another branch join
-// the table when their definitions are in lookups/ (the build looks for them).
+// Which window-state command each captioned button runs.
 #pragma once
 
 #include "WindowState.h"
@@ -10,7 +9,7 @@ namespace ui {
 
 using Command = void (lookups::WindowState::*)();
 
-// The command of the button named `buttonName`, or nullptr while it has not landed.
+// The command of the button named `buttonName`, or nullptr for a button without one.
 Command commandOf(const QString& buttonName);
 
 } // namespace ui
