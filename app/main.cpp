@@ -34,6 +34,8 @@ int main(int argc, char* argv[]) {
     try {
         ui::TForm1 Form1(lengthStreams);
         Form1.show();
+        // Without a window manager nothing else gives the window the keyboard.
+        Form1.activateWindow();
         QApplication::exec();
     } catch (const platform::PlatformError& error) {
         ui::showExceptionReport(error.message());
