@@ -2,6 +2,7 @@
 #include "LengthListDecoding.h"
 
 #include "Ansi.h"
+#include "Utf16.h"
 
 #include <QStringDecoder>
 
@@ -10,19 +11,6 @@
 namespace platform {
 
 namespace {
-QString fromUtf16(QByteArrayView bytes, bool bigEndian) {
-    const qsizetype units = bytes.size() / 2;
-    QString text(units, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    for (qsizetype i = 0; i < units; ++i) {
-        const unsigned a = in[2 * i];
-        const unsigned b = in[2 * i + 1];
-        out[i] = static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
-    }
-    return text;
-}
-
 QString fromUtf8(QByteArrayView bytes) {
     // Only the file's first mark is dropped, by the caller; QString::fromUtf8 would drop
     // one more at the start of every piece.
@@ -95,9 +83,9 @@ QString LengthListDecoder::decodeKnown(QByteArrayView bytes, bool atEnd) {
     const QByteArrayView now = bytes.first(whole);
     switch (m_encoding) {
     case Encoding::Utf16LittleEndian:
-        return fromUtf16(now, false);
+        return decodeUtf16(now, ByteOrder::LittleEndian);
     case Encoding::Utf16BigEndian:
-        return fromUtf16(now, true);
+        return decodeUtf16(now, ByteOrder::BigEndian);
     case Encoding::Utf8:
         return fromUtf8(now);
     case Encoding::Ansi:
