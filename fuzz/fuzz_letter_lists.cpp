@@ -1,0 +1,54 @@
+// Letter-list decoding on any bytes: the encoding error comes exactly when one byte is left
+// after the mark, items never hold a line end or a NUL, they join back to the text the
+// bytes hold up to the first NUL, and a leading FF FE changes nothing but itself.
+#include "FuzzSupport.h"
+
+#include "LetterLists.h"
+#include "ListText.h"
+#include "PlatformError.h"
+
+#include <optional>
+
+namespace {
+std::optional<QStringList> decode(QByteArrayView bytes) {
+    try {
+        return wordlists::decodeLetterList(bytes);
+    } catch (const platform::EncodingError&) {
+        return std::nullopt;
+    }
+}
+
+// The text a list made from these units would read back: CR LF after every line.
+QString joinedLines(QString text) {
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0)
+        text.truncate(nul);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
+    const QByteArrayView bytes = fuzzsupport::bytesOf(data, size);
+    const bool marked = bytes.startsWith("\xFF\xFE");
+    const QByteArrayView body = marked ? bytes.sliced(2) : bytes;
+    const std::optional<QStringList> items = decode(bytes);
+    FUZZ_CHECK(items.has_value() == (body.size() != 1));
+    if (!items)
+        return 0;
+    for (const QString& item : *items) {
+        FUZZ_CHECK(!item.contains(QLatin1Char('\r')));
+        FUZZ_CHECK(!item.contains(QLatin1Char('\n')));
+        FUZZ_CHECK(!item.contains(QChar(u'\0')));
+    }
+    FUZZ_CHECK(platform::listText(*items) == joinedLines(fuzzsupport::utf16Units(body)));
+
+    if (!marked) {
+        const QByteArray withMark = QByteArray("\xFF\xFE") + bytes.toByteArray();
+        FUZZ_CHECK(decode(withMark) == items);
+    }
+    return 0;
+}
