@@ -1,11 +1,12 @@
-// A 200 MB length list: window creation loads it and a check on it completes, while the
-// process's peak memory grows by less than three times the file's size.
-#include "LengthStreams.h"
-#include "WindowState.h"
+// A 200 MB length list: the window loads it, checks and lists it, and stays usable, while
+// the process's peak memory grows by less than three times the file's size.
+#include "FileTables.h"
 
 #include "DllFixture.h"
 #include "ProcessMemory.h"
+#include "WindowDriver.h"
 
+#include <QAbstractItemView>
 #include <QFile>
 #include <QtTest>
 
@@ -55,27 +56,36 @@ void LargeLengthListTest::loadsAndChecksWithinThreeTimesItsSize() {
     const QByteArray lastWord = writeLargeList(path, kFileSize);
     QVERIFY(!lastWord.isEmpty());
     const qint64 fileSize = QFileInfo(path).size();
+    const qint64 lines = fileSize / (kWordLength + 1);
 
+    testsupport::WindowDriver window;
     testsupport::resetPeakMemory();
     const qint64 before = testsupport::peakMemory();
-    {
-        wordlists::LengthStreams streams;
-        lookups::WindowState state(streams);
-        state.FormCreate();
-        QCOMPARE(streams.size(kWordLength - 2),
-                 fileSize / (kWordLength + 1) * kWordLength + fileSize / (kWordLength + 1));
+    window.open();
+    QVERIFY(window.reports().isEmpty());
+    QCOMPARE(window.state().lengthStreams().size(kWordLength - 2), lines * (kWordLength + 1));
 
-        state.Edit300.setText(QString::fromLatin1(lastWord));
-        state.VerifClick();
-        QCOMPARE(state.Edit100.text(), QStringLiteral("Ce Mot existe bien!!!!!!!"));
-        QCOMPARE(state.RichEdit11.lines().lines(), QStringList{QString::fromLatin1(lastWord)});
+    window.type("Edit300", QString::fromLatin1(lastWord).toLower());
+    window.click("Verif");
+    QCOMPARE(window.shown("Edit100"), QStringLiteral("Ce Mot existe bien!!!!!!!"));
+    QCOMPARE(window.viewLines(), QStringList{QString::fromLatin1(lastWord)});
 
-        state.Edit300.setText(QStringLiteral("ZZZZZZZZZZ"));
-        state.VerifClick();
-        QCOMPARE(state.Edit100.text(), QStringLiteral("Ce Mot n'existe pas!!!!!!"));
-        QCOMPARE(state.RichEdit11.lines().lineCount(), fileSize / (kWordLength + 1));
-        QCOMPARE(state.RichEdit11.lines().line(0), QStringLiteral("AAAAAAAAAA"));
-    }
+    // Every word of the list in the result view, drawn.
+    window.type("Edit4", QStringLiteral("10"));
+    window.click("BitBtn1");
+    QCOMPARE(window.shown("Edit100"), QStringLiteral("Ce Mot n'existe pas!!!!!!"));
+    QCOMPARE(window.viewRows(), lines);
+    auto* view = qobject_cast<QAbstractItemView*>(window.control("RichEdit11"));
+    QCOMPARE(view->model()->index(0, 0).data().toString(), QStringLiteral("AAAAAAAAAA"));
+    QCOMPARE(view->model()->index(static_cast<int>(lines - 1), 0).data().toString(),
+             QString::fromLatin1(lastWord));
+    QVERIFY(!view->grab().isNull());
+
+    // The window still answers.
+    window.click("BitBtn2");
+    QCOMPARE(window.viewRows(), 0);
+    QVERIFY(window.reports().isEmpty());
+
     const qint64 growth = testsupport::peakMemory() - before;
     qInfo("file %lld MB, peak memory growth %lld MB", fileSize >> 20, growth >> 20);
 #if defined(__SANITIZE_ADDRESS__)
@@ -84,5 +94,5 @@ void LargeLengthListTest::loadsAndChecksWithinThreeTimesItsSize() {
     QVERIFY2(growth <= 3 * fileSize, "peak memory grew by more than three times the file");
 }
 
-QTEST_GUILESS_MAIN(LargeLengthListTest)
+QTEST_MAIN(LargeLengthListTest)
 #include "tst_large_length_list.moc"
