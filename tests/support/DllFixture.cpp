@@ -52,4 +52,15 @@ QByteArray crlfLines(const QStringList& words) {
     return bytes;
 }
 
+QByteArray utf16Lines(const QStringList& lines) {
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const QString& line : lines) {
+        for (const QChar c : line + QStringLiteral("\r\n")) {
+            bytes += static_cast<char>(c.unicode() & 0xFF);
+            bytes += static_cast<char>(c.unicode() >> 8);
+        }
+    }
+    return bytes;
+}
+
 } // namespace testsupport

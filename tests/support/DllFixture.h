@@ -36,4 +36,7 @@ private:
 // Words joined with CR LF after each, as Latin-1 bytes.
 QByteArray crlfLines(const QStringList& words);
 
+// Lines with CR LF after each, as UTF-16 little-endian after the FF FE mark: a letter list.
+QByteArray utf16Lines(const QStringList& lines);
+
 } // namespace testsupport
