@@ -76,7 +76,14 @@ void WindowDriver::type(const QString& name, const QString& text) {
     QLineEdit* edit = editOf(name);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
+    for (const QChar c : text) {
+        // QTest knows only the keys of ASCII characters; others come as text alone, as a
+        // keyboard layout would send them.
+        if (c.unicode() < 0x80)
+            QTest::keyClick(edit, static_cast<char>(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 void WindowDriver::paste(const QString& name, const QString& text) {
