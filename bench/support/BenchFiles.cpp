@@ -43,8 +43,9 @@ void requireDictionary() {
     for (int slot = 0; slot < wordlists::kLengthSlots; ++slot) {
         const std::string path = diskPath(wordlists::lengthListName(slot));
         if (::access(path.c_str(), R_OK) != 0) {
-            std::fprintf(stderr, "No dictionary here: %s is missing. Run from the folder "
-                                 "that holds Dll (bench/run does).\n",
+            std::fprintf(stderr,
+                         "No dictionary here: %s is missing. Run from the folder "
+                         "that holds Dll (bench/run does).\n",
                          path.c_str());
             std::exit(2);
         }
