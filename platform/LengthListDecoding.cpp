@@ -112,4 +112,11 @@ QString LengthListDecoder::finish() {
     return decodeKnown(bytes, true);
 }
 
+RichEditText lengthListText(QByteArray bytes) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+        bytes.startsWith("\xEF\xBB\xBF"))
+        return RichEditText::fromText(decodeLengthList(bytes));
+    return RichEditText::fromAnsi(std::move(bytes));
+}
+
 } // namespace platform

@@ -1,6 +1,8 @@
 // How the bytes of a length-list file become text.
 #pragma once
 
+#include "RichEditText.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -12,6 +14,10 @@ namespace platform {
 // Bytes that do not decode cleanly are not reported: whatever text comes out is kept
 // (an odd last byte of UTF-16 is dropped, bad UTF-8 gives U+FFFD).
 QString decodeLengthList(QByteArrayView bytes);
+
+// The content a length list's bytes give, as fromText(decodeLengthList(bytes)) does. A list
+// without a mark keeps its bytes and is decoded only when its characters are needed.
+RichEditText lengthListText(QByteArray bytes);
 
 // The same decoding, piece by piece as the file is read, so that a large file never has
 // to be held whole: the pieces' texts joined are decodeLengthList() of the bytes joined.

@@ -1,11 +1,62 @@
 // Line-end rules, line index and search of a rich edit's content.
 #include "RichEditText.h"
 
+#include "Ansi.h"
+
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace platform {
+
+namespace {
+// The index keeps the start of every 64th line only: a few bytes per hundred lines, even
+// for a list of millions, and a line is found by skipping at most 63 line ends.
+constexpr qsizetype kIndexStride = 64;
+
+// CR LF pairs in the first n bytes. Branch-free, counted in 16-bit blocks, so that the
+// compiler vectorizes it with narrow lanes.
+qsizetype crLfPairs(const char* bytes, qsizetype n) {
+    qsizetype pairs = 0;
+    for (qsizetype begin = 1; begin < n; begin += 0xFFFF) {
+        const qsizetype end = std::min<qsizetype>(n, begin + 0xFFFF);
+        std::uint16_t block = 0;
+        for (qsizetype i = begin; i < end; ++i)
+            block += (bytes[i] == '\n') & (bytes[i - 1] == '\r');
+        pairs += block;
+    }
+    return pairs;
+}
+
+// CR and LF bytes in the first n bytes, counted the same way.
+qsizetype lineEndBytes(const char* bytes, qsizetype n) {
+    qsizetype count = 0;
+    for (qsizetype begin = 0; begin < n; begin += 0xFFFF) {
+        const qsizetype end = std::min<qsizetype>(n, begin + 0xFFFF);
+        std::uint16_t block = 0;
+        for (qsizetype i = begin; i < end; ++i)
+            block += (bytes[i] == '\r') | (bytes[i] == '\n');
+        count += block;
+    }
+    return count;
+}
+
+// Where the line that starts at `at` ends in the bytes: its CR or LF, or `end`.
+qsizetype lineEndIn(const char* bytes, qsizetype at, qsizetype end) {
+    while (at < end && bytes[at] != '\r' && bytes[at] != '\n')
+        ++at;
+    return at;
+}
+
+// Where the next line starts after the line end at `at` (CR LF counts as one).
+qsizetype afterLineEnd(const char* bytes, qsizetype at, qsizetype end) {
+    if (bytes[at] == '\r' && at + 1 < end && bytes[at + 1] == '\n')
+        return at + 2;
+    return at + 1;
+}
+} // namespace
 
 std::shared_ptr<const RichEditText::Data> RichEditText::make(QString content) {
     const qsizetype lineEnds = content.count(QLatin1Char('\n'));
@@ -68,6 +119,79 @@ RichEditText RichEditText::Builder::finish() {
     return RichEditText(make(std::move(m_content), m_lineEnds));
 }
 
+RichEditText RichEditText::fromAnsi(QByteArray bytes) {
+    if (bytes.isEmpty())
+        return RichEditText();
+    auto data = std::make_shared<Data>();
+    data->ansi = std::move(bytes);
+    data->pending = true;
+    return RichEditText(std::move(data));
+}
+
+const RichEditText::Data& RichEditText::Data::count() const {
+    if (!counted) {
+        const char* bytes = ansi.constData();
+        const void* nul = std::memchr(bytes, 0, static_cast<size_t>(ansi.size()));
+        ansiEnd = nul ? static_cast<const char*>(nul) - bytes : ansi.size();
+        const qsizetype pairs = crLfPairs(bytes, ansiEnd);
+        characters = ansiEnd - pairs;
+        lineEnds = lineEndBytes(bytes, ansiEnd) - pairs;
+        counted = true;
+    }
+    return *this;
+}
+
+const RichEditText::Data& RichEditText::Data::decoded() const {
+    if (pending) {
+        // Decoded in pieces straight into the content: the list is never held twice in
+        // characters, which matters for lists of hundreds of megabytes.
+        Builder builder;
+        builder.reserve(ansi.size());
+        constexpr qsizetype kPiece = 1 << 16;
+        for (qsizetype at = 0; at < ansi.size(); at += kPiece) {
+            const QByteArrayView piece = QByteArrayView(ansi).sliced(at);
+            if (!builder.append(platform::fromAnsi(piece.first(std::min(kPiece, piece.size())))))
+                break;
+        }
+        const RichEditText text = builder.finish();
+        content = text.m_data->content;
+        lineEnds = text.m_data->lineEnds;
+        pending = false;
+    }
+    return *this;
+}
+
+qsizetype RichEditText::size() const {
+    if (!m_data->ansi.isEmpty())
+        return m_data->count().characters;
+    return m_data->content.size();
+}
+
+bool RichEditText::endsWithLineEnd() const {
+    const Data& data = *m_data;
+    if (!data.ansi.isEmpty()) {
+        data.count();
+        if (data.ansiEnd == 0)
+            return false;
+        const char last = data.ansi.at(data.ansiEnd - 1);
+        return last == '\r' || last == '\n';
+    }
+    return data.content.endsWith(QLatin1Char('\n'));
+}
+
+bool RichEditText::operator==(const RichEditText& other) const {
+    if (m_data == other.m_data)
+        return true;
+    if (!m_data->ansi.isEmpty() && m_data->ansi == other.m_data->ansi)
+        return true;
+    // Sizes first: telling a large list from another one need not decode either.
+    if (size() != other.size())
+        return false;
+    if (size() == 0)
+        return true;
+    return content() == other.content();
+}
+
 RichEditText RichEditText::fromLines(const QStringList& lines) {
     qsizetype size = 0;
     for (const QString& line : lines)
@@ -78,11 +202,19 @@ RichEditText RichEditText::fromLines(const QStringList& lines) {
         content += line;
         content += QLatin1Char('\n');
     }
-    return RichEditText(make(std::move(content)));
+    return RichEditText(make(std::move(content), lines.size()));
+}
+
+qsizetype RichEditText::textLength() const {
+    if (!m_data->ansi.isEmpty()) {
+        const Data& data = m_data->count();
+        return data.characters + data.lineEnds;
+    }
+    return m_data->content.size() + m_data->lineEnds;
 }
 
 QString RichEditText::text() const {
-    const QString& content = m_data->content;
+    const QString& content = m_data->decoded().content;
     if (m_data->lineEnds == 0)
         return content;
     QString text(textLength(), Qt::Uninitialized);
@@ -95,52 +227,79 @@ QString RichEditText::text() const {
     return text;
 }
 
-namespace {
-// The index keeps the start of every 64th line only: a few bytes per hundred lines, even
-// for a list of millions, and a line is found by skipping at most 63 line ends.
-constexpr qsizetype kIndexStride = 64;
-} // namespace
-
 void RichEditText::Data::index() const {
     if (indexed)
         return;
     lineStarts.clear();
-    const qsizetype n = content.size();
-    if (n > 0)
-        lineStarts.push_back(0);
-    const char16_t* p = reinterpret_cast<const char16_t*>(content.constData());
     qsizetype line = 0;
-    for (qsizetype i = 0; i + 1 < n; ++i) {
-        if (p[i] == u'\n' && ++line % kIndexStride == 0)
-            lineStarts.push_back(i + 1);
+    if (!ansi.isEmpty()) {
+        count();
+        const char* bytes = ansi.constData();
+        for (qsizetype at = 0; at < ansiEnd; ++line) {
+            if (line % kIndexStride == 0)
+                lineStarts.push_back(at);
+            const qsizetype end = lineEndIn(bytes, at, ansiEnd);
+            if (end == ansiEnd)
+                break;
+            at = afterLineEnd(bytes, end, ansiEnd);
+        }
+    } else {
+        const qsizetype n = content.size();
+        if (n > 0)
+            lineStarts.push_back(0);
+        const char16_t* p = reinterpret_cast<const char16_t*>(content.constData());
+        for (qsizetype i = 0; i + 1 < n; ++i) {
+            if (p[i] == u'\n' && ++line % kIndexStride == 0)
+                lineStarts.push_back(i + 1);
+        }
     }
     indexed = true;
 }
 
 qsizetype RichEditText::lineCount() const {
-    const QString& content = m_data->content;
-    if (content.isEmpty())
+    if (size() == 0)
         return 0;
-    return m_data->lineEnds + (content.back() == QLatin1Char('\n') ? 0 : 1);
+    const qsizetype lineEnds = m_data->ansi.isEmpty() ? m_data->lineEnds : m_data->count().lineEnds;
+    return lineEnds + (endsWithLineEnd() ? 0 : 1);
 }
 
-QStringView RichEditText::line(qsizetype index) const {
+QString RichEditText::line(qsizetype index) const {
     if (index < 0 || index >= lineCount())
         return {};
-    m_data->index();
-    const QStringView content(m_data->content);
-    qsizetype begin = m_data->lineStarts[static_cast<size_t>(index / kIndexStride)];
+    const Data& data = *m_data;
+    data.index();
+    qsizetype begin = data.lineStarts[static_cast<size_t>(index / kIndexStride)];
+    if (!data.ansi.isEmpty()) {
+        const char* bytes = data.ansi.constData();
+        for (qsizetype skip = index % kIndexStride; skip > 0; --skip)
+            begin = afterLineEnd(bytes, lineEndIn(bytes, begin, data.ansiEnd), data.ansiEnd);
+        const qsizetype end = lineEndIn(bytes, begin, data.ansiEnd);
+        return platform::fromAnsi(QByteArrayView(bytes + begin, end - begin));
+    }
+    const QStringView content(data.content);
     for (qsizetype skip = index % kIndexStride; skip > 0; --skip)
         begin = content.indexOf(u'\n', begin) + 1;
     qsizetype end = content.indexOf(u'\n', begin);
     if (end < 0)
         end = content.size();
-    return content.sliced(begin, end - begin);
+    return content.sliced(begin, end - begin).toString();
 }
 
 QStringList RichEditText::lines() const {
     QStringList result;
     result.reserve(lineCount());
+    if (!m_data->ansi.isEmpty()) {
+        const Data& data = m_data->count();
+        const char* bytes = data.ansi.constData();
+        for (qsizetype at = 0; at < data.ansiEnd;) {
+            const qsizetype end = lineEndIn(bytes, at, data.ansiEnd);
+            result.append(platform::fromAnsi(QByteArrayView(bytes + at, end - at)));
+            if (end == data.ansiEnd)
+                break;
+            at = afterLineEnd(bytes, end, data.ansiEnd);
+        }
+        return result;
+    }
     const QStringView content(m_data->content);
     for (qsizetype begin = 0; begin < content.size();) {
         qsizetype end = content.indexOf(u'\n', begin);
@@ -153,7 +312,7 @@ QStringList RichEditText::lines() const {
 }
 
 void RichEditText::addLine(QStringView line) {
-    QString content = m_data->content;
+    QString content = this->content();
     if (!content.isEmpty() && !content.endsWith(QLatin1Char('\n')))
         content += QLatin1Char('\n');
     // A line cannot hold a line end of its own; what follows one starts another line.
@@ -162,10 +321,45 @@ void RichEditText::addLine(QStringView line) {
     m_data = make(std::move(content));
 }
 
+std::optional<qsizetype> RichEditText::findInAnsi(QStringView needle, qsizetype start,
+                                                  qsizetype span) const {
+    const QByteArray& haystack = m_data->ansi;
+    if (haystack.isEmpty() || start != 0)
+        return std::nullopt;
+    // Each character of the content is one byte of the list and back, so the needle is
+    // found in the bytes where it is found in the characters, as long as it holds no line
+    // end (CR LF is two bytes, one character). What the content cannot hold is not found.
+    const QByteArray word = platform::toAnsi(needle);
+    if (platform::fromAnsi(word) != needle)
+        return -1;
+    if (word.contains('\n'))
+        return std::nullopt;
+    if (word.contains('\r') || word.contains('\0'))
+        return -1;
+
+    const char* bytes = haystack.constData();
+    const void* hit = ::memmem(bytes, static_cast<size_t>(haystack.size()), word.constData(),
+                               static_cast<size_t>(word.size()));
+    if (!hit)
+        return -1;
+    const qsizetype offset = static_cast<const char*>(hit) - bytes;
+    if (std::memchr(bytes, 0, static_cast<size_t>(offset)))
+        return -1; // past the NUL that ends the text
+    // Positions count one character for CR LF.
+    const qsizetype position = offset - crLfPairs(bytes, offset);
+    // The first match is the leftmost: if it does not end within the span, none does.
+    return position + needle.size() <= span ? position : -1;
+}
+
 qsizetype RichEditText::find(QStringView needle, qsizetype start, qsizetype span,
                              Qt::CaseSensitivity cs) const {
-    const QString& content = m_data->content;
-    if (needle.isEmpty() || start < 0 || start > content.size() || span <= 0)
+    if (needle.isEmpty() || start < 0 || span <= 0)
+        return -1;
+    if (cs == Qt::CaseSensitive)
+        if (const std::optional<qsizetype> found = findInAnsi(needle, start, span))
+            return *found;
+    const QString& content = this->content();
+    if (start > content.size())
         return -1;
     const qsizetype end = std::min<qsizetype>(content.size(), start + span);
     if (end - start < needle.size())

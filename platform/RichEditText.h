@@ -2,10 +2,12 @@
 // as its positions count them, while its text shows CR LF for each line end.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -21,18 +23,25 @@ public:
     static RichEditText fromText(QStringView text);
     // Same as fromText(listText(items)), without building the intermediate text.
     static RichEditText fromLines(const QStringList& lines);
+    // Same as fromText(fromAnsi(bytes)), but the bytes are kept: a whole word list is loaded
+    // at the cost of reading it, searched over its bytes, and its lines are decoded one at
+    // a time as they are asked for. The whole content is decoded only when asked for.
+    static RichEditText fromAnsi(QByteArray bytes);
 
     // The content with "\n" for each line end: what positions and searches count.
-    const QString& content() const { return m_data->content; }
-    bool isEmpty() const { return m_data->content.isEmpty(); }
+    const QString& content() const { return m_data->decoded().content; }
+    // Length of content(), without decoding it.
+    qsizetype size() const;
+    bool isEmpty() const { return size() == 0; }
     // The text as read back: CR LF for each line end.
     QString text() const;
     // Length of text() without building it.
-    qsizetype textLength() const { return m_data->content.size() + m_data->lineEnds; }
+    qsizetype textLength() const;
 
     // Lines as a view shows them; a final line end adds no empty line.
     qsizetype lineCount() const;
-    QStringView line(qsizetype index) const;
+    // One line, or an empty text outside 0 to lineCount() - 1.
+    QString line(qsizetype index) const;
     QStringList lines() const;
 
     // Appends one line followed by a line end (after ending the last line if needed).
@@ -43,19 +52,34 @@ public:
     qsizetype find(QStringView needle, qsizetype start, qsizetype span,
                    Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
 
-    bool operator==(const RichEditText& other) const {
-        return m_data == other.m_data || m_data->content == other.m_data->content;
-    }
+    bool operator==(const RichEditText& other) const;
 
 private:
     struct Data {
-        QString content;
-        qsizetype lineEnds = 0;
-        // Start of every 64th line, built the first time a line is asked for.
+        // Decoded from `ansi` on first use when that is not empty.
+        mutable QString content;
+        mutable qsizetype lineEnds = 0;
+        // The Windows-1252 bytes the content comes from, when it was made by fromAnsi.
+        // Kept after decoding: searches run faster over bytes than over characters, and
+        // lines are read from them.
+        QByteArray ansi;
+        mutable bool pending = false;
+        // For `ansi`, counted on first need: where its text ends (its first NUL or its end)
+        // and how many characters the content has.
+        mutable bool counted = false;
+        mutable qsizetype ansiEnd = 0;
+        mutable qsizetype characters = 0;
+        // Start of every 64th line, in `ansi` when it is set, else in `content`; built the
+        // first time a line is asked for.
         mutable std::vector<qsizetype> lineStarts;
         mutable bool indexed = false;
+        const Data& decoded() const;
+        const Data& count() const;
         void index() const;
     };
+    // find() over the Windows-1252 bytes; nullopt when the needle needs the characters.
+    std::optional<qsizetype> findInAnsi(QStringView needle, qsizetype start, qsizetype span) const;
+    bool endsWithLineEnd() const;
     explicit RichEditText(std::shared_ptr<const Data> data) : m_data(std::move(data)) {}
     static std::shared_ptr<const Data> make(QString content);
     static std::shared_ptr<const Data> make(QString content, qsizetype lineEnds);

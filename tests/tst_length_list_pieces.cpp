@@ -1,6 +1,6 @@
 // A length list decoded piece by piece, as it is read from disk, gives the same content as
 // the whole file decoded at once, wherever the pieces are cut; and lines are found
-// through the sparse line index.
+// through the sparse line index, over characters or over a list's bytes.
 #include "LengthListDecoding.h"
 #include "RichEditText.h"
 
@@ -72,13 +72,17 @@ void LengthListPiecesTest::linesThroughTheIndex() {
     QStringList lines;
     for (int i = 0; i < 300; ++i)
         lines.append(i % 7 == 0 ? QString() : QString::number(i));
-    const RichEditText content = RichEditText::fromText(lines.join(QLatin1Char('\n')));
-    QCOMPARE(content.lineCount(), lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        QCOMPARE(content.line(i), lines[i]);
-    QCOMPARE(content.line(300), QStringView());
-    QCOMPARE(content.line(-1), QStringView());
-    QCOMPARE(content.lines(), lines);
+    const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    // Lines kept as characters, and lines read from the list's bytes.
+    for (const RichEditText& content :
+         {RichEditText::fromText(text), RichEditText::fromAnsi(text.toLatin1())}) {
+        QCOMPARE(content.lineCount(), lines.size());
+        for (qsizetype i = lines.size() - 1; i >= 0; --i)
+            QCOMPARE(content.line(i), lines[i]);
+        QCOMPARE(content.line(300), QString());
+        QCOMPARE(content.line(-1), QString());
+        QCOMPARE(content.lines(), lines);
+    }
 }
 
 QTEST_GUILESS_MAIN(LengthListPiecesTest)

@@ -22,7 +22,7 @@ int LinesModel::rowCount(const QModelIndex& parent) const {
 QVariant LinesModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rowCount)
         return {};
-    return m_lines.line(index.row()).toString();
+    return m_lines.line(index.row());
 }
 
 ResultView::ResultView(QWidget* parent) : QListView(parent), m_model(new LinesModel(this)) {

@@ -4,30 +4,65 @@
 #include "FileAccess.h"
 #include "LengthListDecoding.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace wordlists {
 
 namespace {
-// Reads a length list piece by piece, decoding each piece into the list's text as it
-// comes: the file's bytes are never all held at once, so a large list costs little more
-// than its text.
-platform::RichEditText loadLengthList(const QString& tableName) {
+// Fills `into` from the file as far as it goes; fewer bytes only at the end of the file.
+qsizetype readFull(platform::InputFile& file, char* into, qsizetype room) {
+    qsizetype filled = 0;
+    while (filled < room) {
+        const qsizetype got = file.read(into + filled, room - filled);
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    return filled;
+}
+
+// A list with a mark is decoded piece by piece as it is read, straight into its content:
+// its bytes are never all held at once. A list without one is kept as its bytes, read
+// whole, and decoded only where its characters are needed. Either way a large list costs
+// little more than its size in memory.
+platform::RichEditText loadLengthList(const QString& tableName, qsizetype* bytesRead) {
     platform::InputFile file(tableName);
+    char markBytes[3];
+    const qsizetype got = readFull(file, markBytes, sizeof markBytes);
+    const QByteArrayView mark(markBytes, got);
+    if (!mark.startsWith("\xFF\xFE") && !mark.startsWith("\xFE\xFF") &&
+        !mark.startsWith("\xEF\xBB\xBF")) {
+        QByteArray bytes(std::max(file.size(), got), Qt::Uninitialized);
+        std::copy(mark.begin(), mark.end(), bytes.data());
+        qsizetype filled = got + readFull(file, bytes.data() + got, bytes.size() - got);
+        if (filled == bytes.size()) {
+            // The file may have grown since it was measured: take the rest too.
+            char more[65536];
+            for (qsizetype extra; (extra = readFull(file, more, sizeof more)) > 0; filled += extra)
+                bytes.append(more, extra);
+        }
+        bytes.truncate(filled);
+        *bytesRead = filled;
+        return platform::lengthListText(std::move(bytes));
+    }
+
     platform::LengthListDecoder decoder;
     platform::RichEditText::Builder builder;
-    // Every encoding gives at most one character per byte.
+    // Every encoding with a mark gives at most one character per byte.
     builder.reserve(file.size());
-    std::vector<char> piece(1 << 20);
-    for (;;) {
-        const qsizetype got = file.read(piece.data(), static_cast<qsizetype>(piece.size()));
-        if (got == 0) {
+    *bytesRead = got;
+    bool open = builder.append(decoder.decode(mark));
+    constexpr qsizetype kPiece = 1 << 20;
+    QByteArray piece(kPiece, Qt::Uninitialized);
+    while (open) {
+        const qsizetype more = readFull(file, piece.data(), kPiece);
+        if (more == 0) {
             builder.append(decoder.finish());
             break;
         }
+        *bytesRead += more;
         // A NUL ends the text: the rest of the file would be dropped anyway.
-        if (!builder.append(decoder.decode(QByteArrayView(piece.data(), got))))
-            break;
+        open = builder.append(decoder.decode(QByteArrayView(piece.constData(), more)));
     }
     return builder.finish();
 }
@@ -37,7 +72,7 @@ void LengthStreams::loadAll() {
     for (int slot = 0; slot < kLengthSlots; ++slot) {
         Image& image = m_images[static_cast<size_t>(slot)];
         try {
-            image.text = loadLengthList(lengthListName(slot));
+            image.text = loadLengthList(lengthListName(slot), &image.size);
             image.position = 0;
         } catch (...) {
             for (int rest = slot; rest < kLengthSlots; ++rest)
@@ -58,7 +93,7 @@ platform::RichEditText LengthStreams::list(int length) {
     Image& image = m_images[static_cast<size_t>(length - kFirstLength)];
     image.position = 0;
     platform::RichEditText text = image.text;
-    image.position = image.text.content().size();
+    image.position = image.size;
     return text;
 }
 
