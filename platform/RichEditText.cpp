@@ -6,14 +6,24 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
 std::shared_ptr<const RichEditText::Data> RichEditText::make(QString content) {
+    const qsizetype lineEnds = content.count(QLatin1Char('\n'));
+    return make(std::move(content), lineEnds);
+}
+
+std::shared_ptr<const RichEditText::Data> RichEditText::make(QString content, qsizetype lineEnds) {
     auto data = std::make_shared<Data>();
-    data->lineEnds = content.count(QLatin1Char('\n'));
+    data->lineEnds = lineEnds;
     data->content = std::move(content);
     return data;
 }
@@ -100,17 +110,28 @@ bool RichEditText::operator==(const RichEditText& other) const {
     return content() == other.content();
 }
 
-RichEditText RichEditText::fromLines(const QStringList& lines) {
+namespace {
+template <typename Lines> QString joinedWithLineEnds(const Lines& lines) {
     qsizetype size = 0;
-    for (const QString& line : lines)
+    for (const auto& line : lines)
         size += line.size() + 1;
-    QString content;
-    content.reserve(size);
-    for (const QString& line : lines) {
-        content += line;
-        content += QLatin1Char('\n');
+    QString content(size, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(content.data());
+    for (const auto& line : lines) {
+        std::memcpy(out, line.data(), static_cast<size_t>(line.size()) * sizeof(char16_t));
+        out += line.size();
+        *out++ = u'\n';
     }
-    return RichEditText(make(std::move(content)));
+    return content;
+}
+} // namespace
+
+RichEditText RichEditText::fromLines(const QStringList& lines) {
+    return RichEditText(make(joinedWithLineEnds(lines), lines.size()));
+}
+
+RichEditText RichEditText::fromLines(std::span<const QStringView> lines) {
+    return RichEditText(make(joinedWithLineEnds(lines), static_cast<qsizetype>(lines.size())));
 }
 
 qsizetype RichEditText::textLength() const {
@@ -147,6 +168,27 @@ QString RichEditText::text() const {
     return text;
 }
 
+namespace {
+// Calls `found(i)` for every "\n" in p[0, n), in order: eight characters at a time where
+// the machine allows it, since lines are short and lists long.
+template <typename Found> void forEachLineEnd(const char16_t* p, qsizetype n, Found found) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        // Two mask bits for each matching character.
+        auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, lf)));
+        for (; mask != 0; mask &= mask - 1, mask &= mask - 1)
+            found(i + std::countr_zero(mask) / 2);
+    }
+#endif
+    for (; i < n; ++i)
+        if (p[i] == u'\n')
+            found(i);
+}
+} // namespace
+
 void RichEditText::Data::index() const {
     if (indexed)
         return;
@@ -155,10 +197,10 @@ void RichEditText::Data::index() const {
     const qsizetype n = content.size();
     if (n > 0)
         lineStarts.push_back(0);
-    const char16_t* p = reinterpret_cast<const char16_t*>(content.constData());
-    for (qsizetype i = 0; i < n; ++i)
-        if (p[i] == u'\n' && i + 1 < n)
+    forEachLineEnd(reinterpret_cast<const char16_t*>(content.constData()), n, [&](qsizetype i) {
+        if (i + 1 < n)
             lineStarts.push_back(i + 1);
+    });
     indexed = true;
 }
 
@@ -179,6 +221,23 @@ QStringView RichEditText::line(qsizetype index) const {
     if (end > begin && m_data->content.at(end - 1) == QLatin1Char('\n'))
         --end; // the last line's own line end
     return QStringView(m_data->content).sliced(begin, end - begin);
+}
+
+std::vector<QStringView> RichEditText::lineViews() const {
+    const Data& data = m_data->decoded();
+    data.index();
+    const std::vector<qsizetype>& starts = data.lineStarts;
+    const QStringView content(data.content);
+    std::vector<QStringView> views;
+    views.reserve(starts.size());
+    for (size_t i = 0; i < starts.size(); ++i) {
+        // Every line but the last ends one character before the next starts.
+        const qsizetype end = i + 1 < starts.size() ? starts[i + 1] - 1 : content.size();
+        views.push_back(content.sliced(starts[i], end - starts[i]));
+    }
+    if (!views.empty() && content.endsWith(u'\n'))
+        views.back().chop(1); // the last line's own line end
+    return views;
 }
 
 QStringList RichEditText::lines() const {

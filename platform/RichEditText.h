@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -21,6 +22,7 @@ public:
     static RichEditText fromText(QStringView text);
     // Same as fromText(listText(items)), without building the intermediate text.
     static RichEditText fromLines(const QStringList& lines);
+    static RichEditText fromLines(std::span<const QStringView> lines);
     // Same as fromText(fromAnsi(bytes)), but the bytes are kept and decoded only when the
     // characters are first asked for: a whole word list is loaded at the cost of reading
     // it, and searched over its bytes.
@@ -38,6 +40,8 @@ public:
     qsizetype lineCount() const;
     QStringView line(qsizetype index) const;
     QStringList lines() const;
+    // The lines as views of this content, valid while it lives.
+    std::vector<QStringView> lineViews() const;
 
     // Appends one line followed by a line end (after ending the last line if needed).
     void addLine(QStringView line);
@@ -68,6 +72,7 @@ private:
     std::optional<qsizetype> findInAnsi(QStringView needle, qsizetype start, qsizetype span) const;
     explicit RichEditText(std::shared_ptr<const Data> data) : m_data(std::move(data)) {}
     static std::shared_ptr<const Data> make(QString content);
+    static std::shared_ptr<const Data> make(QString content, qsizetype lineEnds);
 
     // Copies share the content: putting a whole list into a buffer costs nothing.
     std::shared_ptr<const Data> m_data;
