@@ -32,13 +32,13 @@ void RichEdit::addLine(QStringView line) {
 }
 
 void RichEdit::setSelStart(qsizetype start) {
-    m_selStart = std::clamp<qsizetype>(start, 0, m_lines.content().size());
+    m_selStart = std::clamp<qsizetype>(start, 0, m_lines.size());
     m_selLength = 0;
     emit selectionChanged();
 }
 
 void RichEdit::setSelLength(qsizetype length) {
-    m_selLength = std::clamp<qsizetype>(length, 0, m_lines.content().size() - m_selStart);
+    m_selLength = std::clamp<qsizetype>(length, 0, m_lines.size() - m_selStart);
     emit selectionChanged();
 }
 

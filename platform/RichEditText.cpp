@@ -134,15 +134,21 @@ RichEditText RichEditText::fromLines(std::span<const QStringView> lines) {
     return RichEditText(make(joinedWithLineEnds(lines), static_cast<qsizetype>(lines.size())));
 }
 
-qsizetype RichEditText::textLength() const {
-    const Data& data = *m_data;
-    if (!data.pending)
-        return data.content.size() + data.lineEnds;
-    // Every line end shows as CR LF: CR LF stays two characters, a lone CR or LF becomes
-    // two; the text ends at the first NUL. Counted anew each time: one fast pass.
-    const char* bytes = data.ansi.constData();
-    const void* nul = std::memchr(bytes, 0, static_cast<size_t>(data.ansi.size()));
-    const qsizetype n = nul ? static_cast<const char*>(nul) - bytes : data.ansi.size();
+namespace {
+// Bytes before the NUL that ends a text, or all of them.
+qsizetype bytesBeforeNul(const QByteArray& bytes) {
+    const void* nul = std::memchr(bytes.constData(), 0, static_cast<size_t>(bytes.size()));
+    return nul ? static_cast<const char*>(nul) - bytes.constData() : bytes.size();
+}
+} // namespace
+
+void RichEditText::Data::countAnsi() const {
+    if (ansiSize >= 0)
+        return;
+    // One character for each byte up to the NUL that ends the text, CR LF counting one;
+    // in the text every line end shows as CR LF, so a lone CR or LF counts two there.
+    const char* bytes = ansi.constData();
+    const qsizetype n = bytesBeforeNul(ansi);
     qsizetype lineEndBytes = 0;
     for (qsizetype begin = 0; begin < n; begin += 0xFFFF) {
         const qsizetype end = std::min<qsizetype>(n, begin + 0xFFFF);
@@ -151,7 +157,25 @@ qsizetype RichEditText::textLength() const {
             block += (bytes[i] == '\r') | (bytes[i] == '\n');
         lineEndBytes += block;
     }
-    return n + lineEndBytes - 2 * crLfPairs(bytes, n);
+    const qsizetype pairs = crLfPairs(bytes, n);
+    ansiSize = n - pairs;
+    ansiTextLength = n + lineEndBytes - 2 * pairs;
+}
+
+qsizetype RichEditText::size() const {
+    const Data& data = *m_data;
+    if (!data.pending)
+        return data.content.size();
+    data.countAnsi();
+    return data.ansiSize;
+}
+
+qsizetype RichEditText::textLength() const {
+    const Data& data = *m_data;
+    if (!data.pending)
+        return data.content.size() + data.lineEnds;
+    data.countAnsi();
+    return data.ansiTextLength;
 }
 
 QString RichEditText::text() const {

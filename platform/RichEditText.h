@@ -31,6 +31,8 @@ public:
     // The content with "\n" for each line end: what positions and searches count.
     const QString& content() const { return m_data->decoded().content; }
     bool isEmpty() const;
+    // Length of content(), without decoding it.
+    qsizetype size() const;
     // The text as read back: CR LF for each line end.
     QString text() const;
     // Length of text() without building it.
@@ -62,6 +64,11 @@ private:
         // Kept after decoding: searches run faster over bytes than over characters.
         QByteArray ansi;
         mutable bool pending = false;
+        // Lengths of the content and of the text, counted over `ansi` once, when first
+        // asked for before it is decoded: a check needs them, not the characters.
+        mutable qsizetype ansiSize = -1;
+        mutable qsizetype ansiTextLength = -1;
+        void countAnsi() const;
         // Start of every line, built the first time lines are asked for.
         mutable std::vector<qsizetype> lineStarts;
         mutable bool indexed = false;

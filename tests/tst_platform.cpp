@@ -153,7 +153,9 @@ void PlatformTest::richEditFromAnsiActsAsDecodedText() {
     const RichEditText decoded = RichEditText::fromText(platform::fromAnsi(bytes));
     const QString content = decoded.content();
 
-    QCOMPARE(RichEditText::fromAnsi(bytes).textLength(), decoded.textLength());
+    const RichEditText counted = RichEditText::fromAnsi(bytes);
+    QCOMPARE(counted.textLength(), decoded.textLength());
+    QCOMPARE(counted.size(), content.size());
     QCOMPARE(RichEditText::fromAnsi(bytes).isEmpty(), decoded.isEmpty());
     QVERIFY(RichEditText::fromAnsi(bytes) == decoded);
 
