@@ -1,0 +1,48 @@
+// The words of the in-memory length lists laid out for searching: per length, the distinct
+// words in alphabetical order as packed letters, with the set of letters of each word.
+#pragma once
+
+#include "FileTables.h"
+#include "SearchInput.h"
+
+#include <QByteArrayView>
+
+#include <array>
+#include <vector>
+
+namespace wordlists {
+class LengthStreams;
+}
+
+namespace lookups {
+
+class WordIndex {
+public:
+    // Reads every length list as it stands. A line that is not made of exactly its list's
+    // number of capital letters A to Z cannot be played and is left out.
+    explicit WordIndex(const wordlists::LengthStreams& streams);
+
+    // Number of distinct words of `length` letters (0 outside 2 to 22).
+    qsizetype count(int length) const;
+    // The `i`-th word of `length` letters, alphabetical order.
+    QByteArrayView word(int length, qsizetype i) const {
+        return {shelf(length).letters.data() + i * length, length};
+    }
+    LetterSet lettersOf(int length, qsizetype i) const { return shelf(length).sets[size_t(i)]; }
+    // Whether `word` (A to Z) is in the dictionary.
+    bool contains(QByteArrayView word) const;
+    // Range [first, last) of the words of `length` letters that begin with `prefix`.
+    std::pair<qsizetype, qsizetype> prefixRange(int length, QByteArrayView prefix) const;
+
+private:
+    struct Shelf {
+        std::vector<char> letters;   // count × length, no separators
+        std::vector<LetterSet> sets; // one per word
+    };
+    const Shelf& shelf(int length) const {
+        return m_shelves[size_t(length - wordlists::kFirstLength)];
+    }
+    std::array<Shelf, wordlists::kLengthSlots> m_shelves;
+};
+
+} // namespace lookups
