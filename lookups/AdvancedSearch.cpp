@@ -23,6 +23,20 @@ QString lengthHeading(int length, qsizetype n) {
     return QStringLiteral("%1 lettres : %2").arg(length).arg(wordsCount(n));
 }
 
+SearchGroup group(const WordIndex& index, int length) {
+    SearchGroup made;
+    made.length = length;
+    made.packed = index.packed(length);
+    return made;
+}
+
+void addGroup(SearchResult& result, SearchGroup&& group, QString heading) {
+    if (group.words.empty())
+        return;
+    group.heading = std::move(heading);
+    result.groups.push_back(std::move(group));
+}
+
 // The rack's letters as counts, for anagrams and the rack plus one.
 struct Rack {
     std::array<std::int8_t, 26> counts{};
@@ -37,15 +51,18 @@ struct Rack {
         }
     }
 
-    // Appends the words of `length` letters made from the rack, each with the places
-    // that its jokers fill. The rack's letters are used from the left, so when a letter
-    // is both in the rack and given by a joker, its later places show in lower case.
-    void collect(const WordIndex& index, int length, std::vector<SearchHit>& hits) const {
-        const qsizetype n = index.count(length);
-        for (qsizetype i = 0; i < n; ++i) {
-            if (std::popcount(index.lettersOf(length, i) & ~letters) > jokers)
+    // The words of `length` letters made from the rack, each with the places that its
+    // jokers fill. The rack's letters are used from the left, so when a letter is both in
+    // the rack and given by a joker, its later places show in lower case.
+    SearchGroup collect(const WordIndex& index, int length) const {
+        SearchGroup found = group(index, length);
+        const std::size_t n = std::size_t(index.count(length));
+        const LetterSet* sets = index.letterSets(length);
+        for (std::size_t i = 0; i < n; ++i) {
+            // Letters missing from the rack each need a joker: most words stop here.
+            if (std::popcount(sets[i] & ~letters) > jokers)
                 continue;
-            const char* word = index.word(length, i).data();
+            const char* word = found.packed + i * std::size_t(length);
             std::array<std::int8_t, 26> left = counts;
             int used = 0;
             std::uint32_t places = 0;
@@ -59,16 +76,14 @@ struct Rack {
                         break;
                 }
             }
-            if (used <= jokers)
-                hits.push_back({word, places, std::uint8_t(length)});
+            if (used <= jokers) {
+                found.words.push_back(std::uint32_t(i));
+                found.jokers.push_back(places);
+            }
         }
+        return found;
     }
 };
-
-void addGroup(SearchResult& result, QString heading, std::vector<SearchHit> hits) {
-    if (!hits.empty())
-        result.groups.push_back({std::move(heading), std::move(hits)});
-}
 
 void findAnagrams(const WordIndex& index, const ParsedInput& input, bool shorterToo,
                   SearchResult& result) {
@@ -76,28 +91,28 @@ void findAnagrams(const WordIndex& index, const ParsedInput& input, bool shorter
     const int longest = rack.size + rack.jokers;
     const int shortest = shorterToo ? kFirstLength : longest;
     for (int length = std::min(longest, kLastLength); length >= shortest; --length) {
-        std::vector<SearchHit> hits;
-        rack.collect(index, length, hits);
-        const qsizetype n = qsizetype(hits.size());
-        addGroup(result, lengthHeading(length, n), std::move(hits));
+        SearchGroup found = rack.collect(index, length);
+        const qsizetype n = found.size();
+        addGroup(result, std::move(found), lengthHeading(length, n));
     }
 }
 
 void findPlusOne(const WordIndex& index, const ParsedInput& input, SearchResult& result) {
     const Rack rack(input.letters, 1);
-    std::vector<SearchHit> hits;
-    rack.collect(index, rack.size + 1, hits);
+    const int length = rack.size + 1;
+    const SearchGroup all = rack.collect(index, length);
     // Every word found has exactly one added letter: the place its joker fills.
-    std::array<std::vector<SearchHit>, 26> byLetter;
-    for (const SearchHit& hit : hits) {
-        const char added = hit.letters[std::countr_zero(hit.jokers)];
-        byLetter[size_t(added - 'A')].push_back({hit.letters, 0, hit.length});
+    std::array<SearchGroup, 26> byLetter;
+    byLetter.fill(group(index, length));
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const char added = all.letters(i)[std::countr_zero(all.jokers[size_t(i)])];
+        byLetter[size_t(added - 'A')].words.push_back(all.words[size_t(i)]);
     }
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        std::vector<SearchHit>& group = byLetter[size_t(letter - 'A')];
-        const qsizetype n = qsizetype(group.size());
-        addGroup(result, QStringLiteral("%1 : %2").arg(QLatin1Char(letter)).arg(wordsCount(n)),
-                 std::move(group));
+        SearchGroup& found = byLetter[size_t(letter - 'A')];
+        const qsizetype n = found.size();
+        addGroup(result, std::move(found),
+                 QStringLiteral("%1 : %2").arg(QLatin1Char(letter)).arg(wordsCount(n)));
     }
 }
 
@@ -107,50 +122,43 @@ void findPattern(const WordIndex& index, const ParsedInput& input, int minLength
     const int shortest = std::max({minLength, matcher.fixedPlaces(), kFirstLength});
     const int longest = std::min(matcher.hasStar() ? maxLength : matcher.fixedPlaces(),
                                  std::min(maxLength, kLastLength));
-    const LetterSet required = matcher.requiredLetters();
     for (int length = longest; length >= shortest; --length) {
-        std::vector<SearchHit> hits;
-        const qsizetype n = index.count(length);
-        for (qsizetype i = 0; i < n; ++i) {
-            if ((index.lettersOf(length, i) & required) != required)
-                continue;
-            const char* word = index.word(length, i).data();
-            if (matcher.matches(word, length))
-                hits.push_back({word, 0, std::uint8_t(length)});
-        }
-        const qsizetype found = qsizetype(hits.size());
-        addGroup(result, lengthHeading(length, found), std::move(hits));
+        SearchGroup found = group(index, length);
+        found.words = matcher.matching(found.packed, index.letterSets(length),
+                                       std::size_t(index.count(length)), length);
+        const qsizetype matched = found.size();
+        addGroup(result, std::move(found), lengthHeading(length, matched));
     }
 }
 
-QString hookHeading(const QString& side, const std::vector<SearchHit>& hits, int letterPlace) {
+QString hookHeading(const QString& side, const SearchGroup& found, int letterPlace) {
     QStringList letters;
-    for (const SearchHit& hit : hits)
-        letters += QString(QLatin1Char(hit.letters[letterPlace]));
+    for (qsizetype i = 0; i < found.size(); ++i)
+        letters += QString(QLatin1Char(found.letters(i)[letterPlace]));
     return side + QStringLiteral(" : ") + letters.join(QStringLiteral(", "));
 }
 
 void findHooks(const WordIndex& index, const ParsedInput& input, SearchResult& result) {
     const QByteArray& word = input.letters;
     const int length = int(word.size()) + 1;
-    std::vector<SearchHit> before;
+    SearchGroup before = group(index, length);
     QByteArray candidate = ' ' + word;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         candidate[0] = letter;
         const auto [first, last] = index.prefixRange(length, candidate);
         if (first < last)
-            before.push_back({index.word(length, first).data(), 0, std::uint8_t(length)});
+            before.words.push_back(std::uint32_t(first));
     }
     // The words that extend it at the end all begin with it, so they lie side by side.
-    std::vector<SearchHit> after;
+    SearchGroup after = group(index, length);
     const auto [first, last] = index.prefixRange(length, word);
     for (qsizetype i = first; i < last; ++i)
-        after.push_back({index.word(length, i).data(), 0, std::uint8_t(length)});
+        after.words.push_back(std::uint32_t(i));
 
     QString beforeHeading = hookHeading(QStringLiteral("Devant"), before, 0);
-    addGroup(result, std::move(beforeHeading), std::move(before));
+    addGroup(result, std::move(before), std::move(beforeHeading));
     QString afterHeading = hookHeading(QStringLiteral("Derrière"), after, length - 1);
-    addGroup(result, std::move(afterHeading), std::move(after));
+    addGroup(result, std::move(after), std::move(afterHeading));
 }
 
 } // namespace

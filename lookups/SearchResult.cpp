@@ -3,29 +3,30 @@
 
 namespace lookups {
 
+QString SearchGroup::wordText(qsizetype i) const {
+    const char* word = letters(i);
+    const std::uint32_t places = jokers.empty() ? 0 : jokers[std::size_t(i)];
+    QString text(length, Qt::Uninitialized);
+    for (int p = 0; p < length; ++p) {
+        const bool joker = (places >> p) & 1u;
+        text[p] = QLatin1Char(joker ? char(word[p] - 'A' + 'a') : word[p]);
+    }
+    return text;
+}
+
 qsizetype SearchResult::count() const {
     qsizetype total = 0;
     for (const SearchGroup& group : groups)
-        total += qsizetype(group.hits.size());
+        total += group.size();
     return total;
-}
-
-QString SearchResult::wordText(const SearchHit& hit) {
-    QString text(hit.length, Qt::Uninitialized);
-    for (int i = 0; i < hit.length; ++i) {
-        const char c = hit.letters[i];
-        const bool joker = (hit.jokers >> i) & 1u;
-        text[i] = QLatin1Char(joker ? char(c - 'A' + 'a') : c);
-    }
-    return text;
 }
 
 QStringList SearchResult::words() const {
     QStringList all;
     all.reserve(count());
     for (const SearchGroup& group : groups) {
-        for (const SearchHit& hit : group.hits)
-            all += wordText(hit);
+        for (qsizetype i = 0; i < group.size(); ++i)
+            all += group.wordText(i);
     }
     return all;
 }
@@ -35,8 +36,8 @@ QStringList SearchResult::lines() const {
     all.reserve(count() + qsizetype(groups.size()));
     for (const SearchGroup& group : groups) {
         all += group.heading;
-        for (const SearchHit& hit : group.hits)
-            all += wordText(hit);
+        for (qsizetype i = 0; i < group.size(); ++i)
+            all += group.wordText(i);
     }
     return all;
 }

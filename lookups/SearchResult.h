@@ -3,7 +3,6 @@
 // dictionary answers without making a string per word; a view makes the ones it shows.
 #pragma once
 
-#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -15,16 +14,22 @@ namespace lookups {
 
 class WordIndex;
 
-// One word found: its letters in the index, and which of its places a "?" fills.
-struct SearchHit {
-    const char* letters = nullptr;
-    std::uint32_t jokers = 0; // bit n: place n shows in lower case
-    std::uint8_t length = 0;
-};
-
+// Words of one length under one heading, as their numbers among the index's words of that
+// length, in the order shown.
 struct SearchGroup {
     QString heading;
-    std::vector<SearchHit> hits;
+    int length = 0;
+    const char* packed = nullptr; // the index's words of that length, without separators
+    std::vector<std::uint32_t> words;
+    // Empty, or for each word the places that a "?" fills (bit n: place n).
+    std::vector<std::uint32_t> jokers;
+
+    qsizetype size() const { return qsizetype(words.size()); }
+    const char* letters(qsizetype i) const {
+        return packed + std::size_t(words[std::size_t(i)]) * std::size_t(length);
+    }
+    // The word as shown: capital letters, the ones a "?" stands for in lower case.
+    QString wordText(qsizetype i) const;
 };
 
 class SearchResult {
@@ -34,8 +39,6 @@ public:
 
     // Number of words shown, all groups together.
     qsizetype count() const;
-    // The word as shown: capital letters, the ones a "?" stands for in lower case.
-    static QString wordText(const SearchHit& hit);
     // Every word as shown, group after group.
     QStringList words() const;
     // What the list shows: each heading followed by its words.

@@ -29,6 +29,9 @@ public:
         return {shelf(length).letters.data() + i * length, length};
     }
     LetterSet lettersOf(int length, qsizetype i) const { return shelf(length).sets[size_t(i)]; }
+    // All the words of `length` letters, one after the other without separators.
+    const char* packed(int length) const { return shelf(length).letters.data(); }
+    const LetterSet* letterSets(int length) const { return shelf(length).sets.data(); }
     // Whether `word` (A to Z) is in the dictionary.
     bool contains(QByteArrayView word) const;
     // Range [first, last) of the words of `length` letters that begin with `prefix`.
