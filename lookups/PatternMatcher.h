@@ -15,11 +15,9 @@ public:
     explicit PatternMatcher(const std::vector<PatternToken>& tokens);
 
     // Places that take exactly one letter: the shortest word that can match.
-    int fixedPlaces() const { return int(m_places.size()); }
+    int fixedPlaces() const { return int(m_placeSets.size()); }
     // Whether a star lets words be longer than fixedPlaces().
     bool hasStar() const { return m_hasStar; }
-    // Letters that every matching word holds: a cheap first test.
-    LetterSet requiredLetters() const { return m_required; }
 
     // Numbers of the words of `packed` (`count` words of `length` letters, no separators,
     // `sets` holding the letters of each) that match, in order.
@@ -27,19 +25,27 @@ public:
                                         std::size_t count, int length) const;
 
 private:
-    // Whether a word of a length that the pattern allows matches it.
-    bool matches(const char* letters, int length) const;
-    // Every fixed place in order; runs are slices of it.
-    std::vector<LetterSet> m_places;
-    int m_headSize = 0; // places before the first star, or all of them without a star
-    int m_tailSize = 0; // places after the last star
+    // A run of places with no star inside: a slice of the places.
     struct Run {
-        int first;
-        int size;
+        int first = 0;
+        int size = 0;
     };
-    std::vector<Run> m_middle; // runs between stars, in order
+
+    // A set of letters as the letters to look for; "?" needs no look.
+    struct SetLetters {
+        explicit SetLetters(LetterSet letterSet);
+        LetterSet set;
+        bool any;
+        int count = 0;
+        char letters[26] = {};
+    };
+    std::vector<SetLetters> m_sets; // the distinct sets of letters that places take
+    std::vector<int> m_placeSets;   // for each fixed place in order, its set in m_sets
+    Run m_head;                     // before the first star, or the whole pattern without one
+    Run m_tail;                     // after the last star
+    std::vector<Run> m_middle;      // between stars, in order
     bool m_hasStar = false;
-    LetterSet m_required = 0;
+    LetterSet m_required = 0; // letters that every matching word holds
 };
 
 } // namespace lookups

@@ -44,7 +44,7 @@ WordIndex::WordIndex(const wordlists::LengthStreams& streams) {
         words.erase(std::unique(words.begin(), words.end()), words.end());
 
         Shelf& shelf = m_shelves[size_t(slot)];
-        shelf.letters.resize(words.size() * size_t(length));
+        shelf.letters.resize(words.size() * size_t(length) + kReadPadding);
         shelf.sets.resize(words.size());
         for (size_t i = 0; i < words.size(); ++i) {
             std::memcpy(shelf.letters.data() + i * size_t(length), words[i].constData(),

@@ -18,6 +18,10 @@ namespace lookups {
 
 class WordIndex {
 public:
+    // Zero bytes after the last word of each length, so that a word can be read in wide
+    // blocks past its end.
+    static constexpr int kReadPadding = 32;
+
     // Reads every length list as it stands. A line that is not made of exactly its list's
     // number of capital letters A to Z cannot be played and is left out.
     explicit WordIndex(const wordlists::LengthStreams& streams);
