@@ -1,0 +1,46 @@
+// Start-up and shutdown: the length-list images before anything else, then the application
+// and the window, the event loop, and the standard report for whatever escapes.
+#include "LengthStreams.h"
+#include "PlatformError.h"
+#include "Reports.h"
+#include "Unit1.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+bool hasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (!hasDisplay()) {
+        std::fputs("vocabrel : aucun écran (ni DISPLAY ni WAYLAND_DISPLAY) ; lancez-le dans un "
+                   "écran virtuel, par exemple : xvfb-run -a ./run\n",
+                   stderr);
+        return 1;
+    }
+
+    // The images belong to the program, not to the window: they exist before it.
+    wordlists::LengthStreams lengthStreams;
+
+    QApplication application(argc, argv);
+    try {
+        ui::TForm1 Form1(lengthStreams);
+        Form1.show();
+        // Without a window manager nothing else gives the window the keyboard.
+        Form1.activateWindow();
+        QApplication::exec();
+    } catch (const platform::PlatformError& error) {
+        ui::showExceptionReport(error.message());
+    } catch (...) {
+        ui::showExceptionReport(QString());
+    }
+    return 0;
+}

@@ -1,0 +1,48 @@
+// The result view: a read-only list of the lines of a rich-edit text, read lazily so that
+// a list of 50,000 words shows at once. A press in its text area is refused, not selected.
+#pragma once
+
+#include "RichEditText.h"
+
+#include <QAbstractListModel>
+#include <QListView>
+
+namespace ui {
+
+// The lines of a rich-edit text, as rows.
+class LinesModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+    void setLines(const platform::RichEditText& lines);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    platform::RichEditText m_lines;
+    int m_rowCount = 0;
+};
+
+class ResultView : public QListView {
+    Q_OBJECT
+public:
+    explicit ResultView(QWidget* parent);
+    void setLines(const platform::RichEditText& lines) { m_model->setLines(lines); }
+    // The line shown in each row, for reading back what is on screen.
+    QStringList shownLines() const;
+
+signals:
+    // Any mouse button pressed in the text area; the scroll bar is not part of it.
+    void textAreaPressed();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    LinesModel* m_model;
+};
+
+} // namespace ui

@@ -1,0 +1,23 @@
+// The window's ways out to the system, each one replaceable so that tests can run the real
+// window offscreen with no modal box, no browser and no window manager.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWindow;
+
+namespace ui::seams {
+
+// Shows the standard error report: title, text, error icon, one OK button.
+extern std::function<void(const QString& title, const QString& text)> exceptionReport;
+// Shows a modal message: title, text, no icon, one "OK" button.
+extern std::function<void(const QString& title, const QString& text)> messageDialog;
+// Starts a program with an argument list, never through a shell; false if it cannot start.
+extern std::function<bool(const QString& program, const QStringList& arguments)> launcher;
+// Hands the window to the system, which then moves it with the mouse.
+extern std::function<void(QWindow* window)> windowMove;
+
+} // namespace ui::seams
