@@ -279,8 +279,8 @@ void WindowTest::window() {
     QVERIFY((form.geometry().center() - screenCentre).manhattanLength() <= 2);
 
     // Later controls lie above earlier ones: the creation order is the stacking order.
-    QCOMPARE(directChildWidgets(&form),
-             (QStringList{"BB3", "BI0", "Image1", "SpeedButton1", "Panel1", "Voir"}));
+    QCOMPARE(directChildWidgets(&form), (QStringList{"BB3", "BI0", "Image1", "SpeedButton1",
+                                                     "Panel1", "Voir", "BtnRecherche"}));
     QCOMPARE(directChildWidgets(control<QWidget>("Panel1")),
              (QStringList{"Label1", "Label2", "Label4", "Label5", "Label3", "Label6", "Label7",
                           "Edit100", "Edit200", "Edit300", "Edit4", "BitBtn1", "BitBtn2", "CB",
