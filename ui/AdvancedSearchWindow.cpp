@@ -33,8 +33,18 @@ namespace {
 const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
 const QColor kNoteError{255, 214, 102}; // warm yellow: reads well on the panel's blue
 const QColor kNoteDone{170, 255, 170};
+const QColor kHintText{170, 220, 230};
 
-constexpr QSize kWindowSize{380, 607}; // as tall as the main window, beside it
+// What may be typed in each mode, in the order of lookups::SearchMode.
+const QString kHints[] = {
+    QStringLiteral("Des lettres, et « ? » pour un joker (deux au plus)"),
+    QStringLiteral("Des lettres seulement"),
+    QStringLiteral("« ? » une lettre, « * » des lettres, [ABC] l'une d'elles"),
+    QStringLiteral("Un mot, sans joker"),
+};
+
+// As tall as the main window, and narrow enough to stand beside it on a 1280-pixel screen.
+constexpr QSize kWindowSize{300, 607};
 
 QLabel* aquaLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -188,13 +198,12 @@ void AdvancedSearchWindow::createControls() {
     m_options->setFixedHeight(26);
     layout->addWidget(m_options);
 
-    auto* hint = aquaLabel(QStringLiteral("« ? » une lettre   « * » des lettres   [ABC] une de "
-                                          "celles-ci"),
-                           panel);
-    hint->setObjectName(QStringLiteral("PatternHint"));
-    setTextColour(hint, QColor(170, 220, 230));
-    hint->setFont(layoutFont(kMsSansSerif, 11, false));
-    layout->addWidget(hint);
+    m_hint = aquaLabel(QString(), panel);
+    m_hint->setObjectName(QStringLiteral("SearchHint"));
+    setTextColour(m_hint, kHintText);
+    m_hint->setFont(layoutFont(kMsSansSerif, 11, false));
+    m_hint->setText(kHints[0]);
+    layout->addWidget(m_hint);
 
     m_count = aquaLabel(QString(), panel);
     m_count->setObjectName(QStringLiteral("SearchCount"));
@@ -258,6 +267,7 @@ void AdvancedSearchWindow::foldInput() {
 
 void AdvancedSearchWindow::search() {
     m_options->setCurrentIndex(int(mode()));
+    m_hint->setText(kHints[int(mode())]);
     lookups::SearchRequest request;
     request.mode = mode();
     request.typed = m_input->text();

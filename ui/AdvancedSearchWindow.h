@@ -55,6 +55,7 @@ private:
     QLabel* m_note = nullptr; // a refused input, or what a save did
     QButtonGroup* m_modes = nullptr;
     QStackedWidget* m_options = nullptr;
+    QLabel* m_hint = nullptr; // what may be typed in the chosen mode
     QCheckBox* m_shorterToo = nullptr;
     QSpinBox* m_minLength = nullptr;
     QSpinBox* m_maxLength = nullptr;

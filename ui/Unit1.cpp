@@ -270,11 +270,15 @@ void TForm1::SpeedButton1Click() {
 void TForm1::BtnRechercheClick() {
     if (!m_search) {
         m_search = new AdvancedSearchWindow(m_state.lengthStreams(), this);
-        // To the right of this window when the screen has room, else over its right part.
-        QRect place(geometry().topRight() + QPoint(8, 0), m_search->size());
+        // Beside this window, on the side where the screen has room for it.
+        constexpr int kGap = 6;
+        QRect place(geometry().topRight() + QPoint(kGap, 0), m_search->size());
         if (QScreen* screen = this->screen()) {
             const QRect room = screen->availableGeometry();
-            place.moveRight(std::min(place.right(), room.right()));
+            if (place.right() > room.right())
+                place.moveRight(geometry().left() - kGap);
+            if (place.left() < room.left())
+                place.moveRight(room.right());
             place.moveBottom(std::min(place.bottom(), room.bottom()));
         }
         m_search->move(place.topLeft());
