@@ -2,6 +2,7 @@
 #include "AdvancedSearchWindow.h"
 
 #include "Fonts.h"
+#include "JokerLetterDelegate.h"
 #include "Layout.h"
 #include "SearchResultModel.h"
 
@@ -214,6 +215,7 @@ void AdvancedSearchWindow::createControls() {
     m_results = new QListView(panel);
     m_results->setObjectName(QStringLiteral("SearchResults"));
     m_results->setModel(m_model);
+    m_results->setItemDelegate(new JokerLetterDelegate(m_results));
     m_results->setUniformItemSizes(true);
     m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_results->setSelectionMode(QAbstractItemView::NoSelection);
