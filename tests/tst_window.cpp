@@ -240,6 +240,7 @@ void WindowTest::layout_data() {
         bye, false);
     row("RichEdit11", panel, {9, 63, 216, 400}, {});
     row("EdN", panel, {524, 382, 40, 24}, "15");
+    row("BtnRecherche", form, {600, 30, 45, 25}, {}, QStringLiteral("Recherche avancée"));
 }
 
 void WindowTest::layout() {
@@ -632,6 +633,13 @@ void WindowTest::drag_data() {
         << QPoint(20, 10) << "BB3" << Qt::RightButton << false;
     QTest::newRow("button on the window, right button")
         << QPoint(300, 215) << "Voir" << Qt::RightButton << false;
+    QTest::newRow("search button") << QPoint(620, 40) << "BtnRecherche" << Qt::LeftButton << false;
+    QTest::newRow("search button, right button")
+        << QPoint(644, 54) << "BtnRecherche" << Qt::RightButton << false;
+    QTest::newRow("margin left of the search button")
+        << QPoint(595, 40) << "Form1" << Qt::LeftButton << true;
+    QTest::newRow("margin under the search button")
+        << QPoint(620, 70) << "Form1" << Qt::LeftButton << true;
 }
 
 void WindowTest::drag() {
