@@ -48,6 +48,8 @@ private slots:
     void modeAndOptionsSearchAgain();
     void copy();
     void save();
+    void eachModeOnTheDefaultDictionary_data();
+    void eachModeOnTheDefaultDictionary();
 
 private:
     ui::AdvancedSearchWindow& openSearch();
@@ -312,6 +314,59 @@ void SearchWindowTest::save() {
                 ->text()
                 .startsWith(QStringLiteral("Impossible d'enregistrer « mots.txt » : ")));
     QVERIFY(!QFile::exists(answer));
+}
+
+void SearchWindowTest::eachModeOnTheDefaultDictionary_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("anagrams") << "ModeAnagrams"
+                              << "arbre" << QStringList{"5 lettres : 2 mots", "ARBRE", "BARRE"};
+    QTest::newRow("plus one") << "ModePlusOne"
+                              << "chat"
+                              << QStringList{"A : 2 mots", "ACHAT",      "TACHA",      "C : 1 mot",
+                                             "CATCH",      "E : 1 mot",  "TACHE",      "I : 1 mot",
+                                             "CHIAT",      "M : 1 mot",  "MATCH",      "N : 1 mot",
+                                             "CHANT",      "O : 2 mots", "CAHOT",      "TCHAO",
+                                             "S : 1 mot",  "CHATS",      "U : 2 mots", "CHAUT",
+                                             "CHUTA",      "Y : 1 mot",  "YACHT"};
+    QTest::newRow("pattern") << "ModePattern"
+                             << "k*k"
+                             << QStringList{"7 lettres : 1 mot",
+                                            "KALMOUK",
+                                            "6 lettres : 2 mots",
+                                            "KOPECK",
+                                            "KOULAK",
+                                            "5 lettres : 3 mots",
+                                            "KANAK",
+                                            "KAPOK",
+                                            "KAYAK",
+                                            "4 lettres : 2 mots",
+                                            "KICK",
+                                            "KRAK"};
+    QTest::newRow("hooks") << "ModeHooks"
+                           << "chat" << QStringList{"Devant : A", "ACHAT", "Derrière : S", "CHATS"};
+}
+
+// The same window on the dictionary that ships, built from Debian's French word list.
+void SearchWindowTest::eachModeOnTheDefaultDictionary() {
+    QFETCH(QString, mode);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, lines);
+    const QString share = qEnvironmentVariable("VOCABREL_SHARE_DIR");
+    if (share.isEmpty())
+        QSKIP("VOCABREL_SHARE_DIR does not name the default dictionary's folder");
+    QVERIFY(QDir(share).exists(QStringLiteral("Dll")));
+    m_form.reset();
+    m_streams = std::make_unique<wordlists::LengthStreams>();
+    QVERIFY(QDir::setCurrent(share)); // the fixture puts the test's folder back
+    m_form = std::make_unique<ui::TForm1>(*m_streams);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    openSearch();
+    chooseMode(mode);
+    type(keys);
+    QCOMPARE(shownLines(), lines);
 }
 
 QTEST_MAIN(SearchWindowTest)
