@@ -4,20 +4,66 @@
 #include "LengthStreams.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace lookups {
 
 namespace {
 
-bool isPlayable(QStringView line, int length) {
-    if (line.size() != length)
-        return false;
-    for (QChar c : line) {
-        if (c < QLatin1Char('A') || c > QLatin1Char('Z'))
-            return false;
+// The playable lines of a list, packed: only lines of exactly `length` letters A to Z.
+std::vector<char> playableLines(const QString& content, int length) {
+    std::vector<char> packed;
+    packed.reserve(size_t(content.size()));
+    const QChar* text = content.constData();
+    const qsizetype size = content.size();
+    qsizetype start = 0;
+    while (start < size) {
+        qsizetype end = start;
+        bool letters = true;
+        while (end < size && text[end] != QLatin1Char('\n')) {
+            const char16_t c = text[end].unicode();
+            letters = letters && c >= u'A' && c <= u'Z';
+            ++end;
+        }
+        if (letters && end - start == length) {
+            for (qsizetype i = start; i < end; ++i)
+                packed.push_back(char(text[i].unicode()));
+        }
+        start = end + 1;
     }
-    return true;
+    return packed;
+}
+
+// Word numbers in alphabetical order: a radix sort, one stable counting pass per place
+// from the last, since every word has the same length and 26 possible letters.
+std::vector<std::uint32_t> alphabeticalOrder(const std::vector<char>& packed, int length) {
+    const size_t count = packed.size() / size_t(length);
+    std::vector<std::uint32_t> order(count);
+    for (size_t i = 0; i < count; ++i)
+        order[i] = std::uint32_t(i);
+    const auto letterAt = [&](std::uint32_t word, int place) {
+        return size_t(packed[size_t(word) * size_t(length) + size_t(place)] - 'A');
+    };
+    // Lists are mostly in order already: then there is nothing to do.
+    const auto before = [&](std::uint32_t a, std::uint32_t b) {
+        return std::memcmp(&packed[size_t(a) * size_t(length)], &packed[size_t(b) * size_t(length)],
+                           size_t(length)) < 0;
+    };
+    if (std::is_sorted(order.begin(), order.end(), before))
+        return order;
+    std::vector<std::uint32_t> sorted(count);
+    for (int place = length - 1; place >= 0; --place) {
+        std::array<size_t, 27> starts{};
+        for (std::uint32_t word : order)
+            ++starts[letterAt(word, place) + 1];
+        for (size_t letter = 1; letter < starts.size(); ++letter)
+            starts[letter] += starts[letter - 1];
+        for (std::uint32_t word : order)
+            sorted[starts[letterAt(word, place)]++] = word;
+        order.swap(sorted);
+    }
+    return order;
 }
 
 } // namespace
@@ -25,35 +71,26 @@ bool isPlayable(QStringView line, int length) {
 WordIndex::WordIndex(const wordlists::LengthStreams& streams) {
     for (int slot = 0; slot < wordlists::kLengthSlots; ++slot) {
         const int length = slot + wordlists::kFirstLength;
-        const QString& content = streams.text(slot).content();
-        // Lines are cut here rather than through the list's line index, which is built
-        // only for views and would stay in memory for nothing.
-        std::vector<QByteArray> words;
-        words.reserve(size_t(content.size() / (length + 1)));
-        qsizetype start = 0;
-        while (start < content.size()) {
-            qsizetype end = content.indexOf(QLatin1Char('\n'), start);
-            if (end < 0)
-                end = content.size();
-            const QStringView line = QStringView(content).sliced(start, end - start);
-            if (isPlayable(line, length))
-                words.push_back(line.toLatin1());
-            start = end + 1;
-        }
-        std::sort(words.begin(), words.end());
-        words.erase(std::unique(words.begin(), words.end()), words.end());
+        const size_t size = size_t(length);
+        const std::vector<char> packed = playableLines(streams.text(slot).content(), length);
+        const std::vector<std::uint32_t> order = alphabeticalOrder(packed, length);
 
         Shelf& shelf = m_shelves[size_t(slot)];
-        shelf.letters.resize(words.size() * size_t(length) + kReadPadding);
-        shelf.sets.resize(words.size());
-        for (size_t i = 0; i < words.size(); ++i) {
-            std::memcpy(shelf.letters.data() + i * size_t(length), words[i].constData(),
-                        size_t(length));
+        shelf.letters.reserve(packed.size() + kReadPadding);
+        const char* previous = nullptr;
+        for (std::uint32_t word : order) {
+            const char* letters = &packed[size_t(word) * size];
+            // A word listed twice is kept once.
+            if (previous && std::memcmp(previous, letters, size) == 0)
+                continue;
+            previous = letters;
+            shelf.letters.insert(shelf.letters.end(), letters, letters + size);
             LetterSet set = 0;
-            for (char c : words[i])
-                set |= letterBit(c);
-            shelf.sets[i] = set;
+            for (size_t p = 0; p < size; ++p)
+                set |= letterBit(letters[p]);
+            shelf.sets.push_back(set);
         }
+        shelf.letters.resize(shelf.letters.size() + kReadPadding);
     }
 }
 
