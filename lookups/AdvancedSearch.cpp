@@ -40,15 +40,15 @@ void addGroup(SearchResult& result, SearchGroup&& group, QString heading) {
 // The rack's letters as counts, for anagrams and the rack plus one.
 struct Rack {
     std::array<std::int8_t, 26> counts{};
-    LetterSet letters = 0;
+    LetterSummary summary = 0;
     int size = 0;
     int jokers = 0;
 
-    Rack(QByteArrayView typed, int jokerCount) : size(int(typed.size())), jokers(jokerCount) {
-        for (char c : typed) {
+    Rack(QByteArrayView typed, int jokerCount)
+        : summary(summaryOf(typed.data(), typed.size())), size(int(typed.size())),
+          jokers(jokerCount) {
+        for (char c : typed)
             ++counts[size_t(c - 'A')];
-            letters |= letterBit(c);
-        }
     }
 
     // The words of `length` letters made from the rack, each with the places that its
@@ -57,10 +57,11 @@ struct Rack {
     SearchGroup collect(const WordIndex& index, int length) const {
         SearchGroup found = group(index, length);
         const std::size_t n = std::size_t(index.count(length));
-        const LetterSet* sets = index.letterSets(length);
+        const LetterSummary* summaries = index.summaries(length);
         for (std::size_t i = 0; i < n; ++i) {
-            // Letters missing from the rack each need a joker: most words stop here.
-            if (std::popcount(sets[i] & ~letters) > jokers)
+            // Each letter the word holds more often than the rack (once, or twice) needs at
+            // least one joker: most words stop here.
+            if (std::popcount(summaries[i] & ~summary) > jokers)
                 continue;
             const char* word = found.packed + i * std::size_t(length);
             std::array<std::int8_t, 26> left = counts;
@@ -124,7 +125,7 @@ void findPattern(const WordIndex& index, const ParsedInput& input, int minLength
                                  std::min(maxLength, kLastLength));
     for (int length = longest; length >= shortest; --length) {
         SearchGroup found = group(index, length);
-        found.words = matcher.matching(found.packed, index.letterSets(length),
+        found.words = matcher.matching(found.packed, index.summaries(length),
                                        std::size_t(index.count(length)), length);
         const qsizetype matched = found.size();
         addGroup(result, std::move(found), lengthHeading(length, matched));

@@ -57,8 +57,11 @@ PatternMatcher::PatternMatcher(const std::vector<PatternToken>& tokens) {
         if (known == m_sets.end())
             known = m_sets.insert(m_sets.end(), SetLetters(token.letters));
         m_placeSets.push_back(int(known - m_sets.begin()));
-        if (std::has_single_bit(token.letters))
-            m_required |= token.letters;
+        // A place that takes one letter only: the word must hold it, twice if two do.
+        if (std::has_single_bit(token.letters)) {
+            const LetterSummary once = token.letters;
+            m_required |= (m_required & once) << 32 | once;
+        }
     }
     const Run last{runStart, placesSoFar() - runStart};
     if (m_hasStar)
@@ -67,7 +70,8 @@ PatternMatcher::PatternMatcher(const std::vector<PatternToken>& tokens) {
         m_head = last;
 }
 
-std::vector<std::uint32_t> PatternMatcher::matching(const char* packed, const LetterSet* sets,
+std::vector<std::uint32_t> PatternMatcher::matching(const char* packed,
+                                                    const LetterSummary* summaries,
                                                     std::size_t count, int length) const {
     std::vector<std::uint32_t> found;
     if (length < fixedPlaces() || (!m_hasStar && length != fixedPlaces()))
@@ -83,7 +87,7 @@ std::vector<std::uint32_t> PatternMatcher::matching(const char* packed, const Le
     constexpr int kMost = wordlists::kLastLength;
     const int setCount = int(m_sets.size());
     const int runCount = int(m_middle.size());
-    const LetterSet required = m_required;
+    const LetterSummary required = m_required;
     const Run head = m_head;
     const Run tail = m_tail;
     const int tailStart = length - tail.size;
@@ -125,7 +129,7 @@ std::vector<std::uint32_t> PatternMatcher::matching(const char* packed, const Le
 #endif
 
     for (std::size_t i = 0; i < count; ++i) {
-        if ((sets[i] & required) != required)
+        if ((summaries[i] & required) != required)
             continue;
         const char* letters = packed + i * std::size_t(length);
 #if defined(__SSE2__)
@@ -137,10 +141,14 @@ std::vector<std::uint32_t> PatternMatcher::matching(const char* packed, const Le
         for (int k = 0; k < setCount; ++k) {
             __m128i lowHits = _mm_setzero_si128();
             __m128i highHits = _mm_setzero_si128();
-            for (int l = 0; l < setSizes[k]; ++l, ++probe) {
-                lowHits = _mm_or_si128(lowHits, _mm_cmpeq_epi8(low, *probe));
-                highHits = _mm_or_si128(highHits, _mm_cmpeq_epi8(high, *probe));
+            const __m128i* setEnd = probe + setSizes[k];
+            for (const __m128i* p = probe; p != setEnd; ++p)
+                lowHits = _mm_or_si128(lowHits, _mm_cmpeq_epi8(low, *p));
+            if (twoHalves) {
+                for (const __m128i* p = probe; p != setEnd; ++p)
+                    highHits = _mm_or_si128(highHits, _mm_cmpeq_epi8(high, *p));
             }
+            probe = setEnd;
             inSet[k] = setIsAny[k] | std::uint32_t(_mm_movemask_epi8(lowHits)) |
                        std::uint32_t(_mm_movemask_epi8(highHits)) << 16;
         }
@@ -162,7 +170,9 @@ std::vector<std::uint32_t> PatternMatcher::matching(const char* packed, const Le
             const std::uint64_t starts =
                 std::uint64_t(runStarts(middle[r]) & middleRoom[r]) & (~0ull << from);
             ok &= std::uint32_t(starts != 0);
-            from = std::min(std::countr_zero(starts), 32) + middle[r].size;
+            // The top bit stands in when no place is found, so that the count of zeros
+            // needs no test for zero, which would be a branch as hard to guess as `ok`.
+            from = std::min(std::countr_zero(starts | (1ull << 63)), 32) + middle[r].size;
         }
         out[matched] = std::uint32_t(i);
         matched += ok;

@@ -20,8 +20,8 @@ public:
     bool hasStar() const { return m_hasStar; }
 
     // Numbers of the words of `packed` (`count` words of `length` letters, no separators,
-    // `sets` holding the letters of each) that match, in order.
-    std::vector<std::uint32_t> matching(const char* packed, const LetterSet* sets,
+    // `summaries` those of each) that match, in order.
+    std::vector<std::uint32_t> matching(const char* packed, const LetterSummary* summaries,
                                         std::size_t count, int length) const;
 
 private:
@@ -45,7 +45,7 @@ private:
     Run m_tail;                     // after the last star
     std::vector<Run> m_middle;      // between stars, in order
     bool m_hasStar = false;
-    LetterSet m_required = 0; // letters that every matching word holds
+    LetterSummary m_required = 0; // letters that every matching word holds
 };
 
 } // namespace lookups

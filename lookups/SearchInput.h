@@ -29,6 +29,20 @@ inline constexpr LetterSet letterBit(char letter) {
     return 1u << (letter - 'A');
 }
 
+// Which letters some letters hold at least once (bit n for 'A' + n) and at least twice
+// (bit 32 + n): a cheap first test that most words fail.
+using LetterSummary = std::uint64_t;
+constexpr LetterSummary summaryOf(const char* letters, qsizetype size) {
+    LetterSummary once = 0;
+    LetterSummary twice = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const LetterSummary bit = letterBit(letters[i]);
+        twice |= once & bit;
+        once |= bit;
+    }
+    return once | twice << 32;
+}
+
 // One place of a pattern: a set of letters, or "*" for any run of letters.
 struct PatternToken {
     LetterSet letters = 0;

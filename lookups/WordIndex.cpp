@@ -85,10 +85,7 @@ WordIndex::WordIndex(const wordlists::LengthStreams& streams) {
                 continue;
             previous = letters;
             shelf.letters.insert(shelf.letters.end(), letters, letters + size);
-            LetterSet set = 0;
-            for (size_t p = 0; p < size; ++p)
-                set |= letterBit(letters[p]);
-            shelf.sets.push_back(set);
+            shelf.summaries.push_back(summaryOf(letters, length));
         }
         shelf.letters.resize(shelf.letters.size() + kReadPadding);
     }
@@ -97,7 +94,7 @@ WordIndex::WordIndex(const wordlists::LengthStreams& streams) {
 qsizetype WordIndex::count(int length) const {
     if (length < wordlists::kFirstLength || length > wordlists::kLastLength)
         return 0;
-    return qsizetype(shelf(length).sets.size());
+    return qsizetype(shelf(length).summaries.size());
 }
 
 std::pair<qsizetype, qsizetype> WordIndex::prefixRange(int length, QByteArrayView prefix) const {

@@ -1,5 +1,5 @@
 // The words of the in-memory length lists laid out for searching: per length, the distinct
-// words in alphabetical order as packed letters, with the set of letters of each word.
+// words in alphabetical order as packed letters, with the letter summary of each word.
 #pragma once
 
 #include "FileTables.h"
@@ -32,10 +32,9 @@ public:
     QByteArrayView word(int length, qsizetype i) const {
         return {shelf(length).letters.data() + i * length, length};
     }
-    LetterSet lettersOf(int length, qsizetype i) const { return shelf(length).sets[size_t(i)]; }
     // All the words of `length` letters, one after the other without separators.
     const char* packed(int length) const { return shelf(length).letters.data(); }
-    const LetterSet* letterSets(int length) const { return shelf(length).sets.data(); }
+    const LetterSummary* summaries(int length) const { return shelf(length).summaries.data(); }
     // Whether `word` (A to Z) is in the dictionary.
     bool contains(QByteArrayView word) const;
     // Range [first, last) of the words of `length` letters that begin with `prefix`.
@@ -43,8 +42,8 @@ public:
 
 private:
     struct Shelf {
-        std::vector<char> letters;   // count × length, no separators
-        std::vector<LetterSet> sets; // one per word
+        std::vector<char> letters;            // count × length, no separators
+        std::vector<LetterSummary> summaries; // one per word
     };
     const Shelf& shelf(int length) const {
         return m_shelves[size_t(length - wordlists::kFirstLength)];
