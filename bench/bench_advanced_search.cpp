@@ -69,23 +69,40 @@ std::size_t countLines(const Dictionary& dict) {
     return lines;
 }
 
-// Median time of the baseline, measured in the same run, for the ratio counter.
-double baselineSeconds(const Dictionary& dict) {
-    std::vector<double> times;
-    for (int i = 0; i < 31; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(countLines(dict));
-        times.push_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + 15, times.end());
-    return times[15];
-}
-
 void baseline(benchmark::State& state) {
     const Dictionary& dict = dictionary();
     for (auto _ : state)
         benchmark::DoNotOptimize(countLines(dict));
+}
+
+double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Times `step` per iteration, with baseline passes after each (not counted in the figure),
+// and sets the ratio of the medians: pairs taken side by side see the same load on a
+// shared machine. The first pass only warms the caches that `step` may have emptied.
+template <typename Step> void timedBesideBaseline(benchmark::State& state, Step&& step) {
+    const Dictionary& dict = dictionary();
+    std::vector<double> ours;
+    std::vector<double> baseline;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        ours.push_back(secondsSince(start));
+        state.PauseTiming();
+        benchmark::DoNotOptimize(countLines(dict));
+        const auto baselineStart = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(countLines(dict));
+        baseline.push_back(secondsSince(baselineStart));
+        state.ResumeTiming();
+    }
+    state.counters["ratio"] = median(ours) / median(baseline);
 }
 
 void ours(benchmark::State& state, const SearchRequest& request) {
@@ -96,15 +113,7 @@ void ours(benchmark::State& state, const SearchRequest& request) {
         state.SkipWithError("the search found nothing: not the dictionary expected");
         return;
     }
-    const double before = baselineSeconds(dict);
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(engine.run(request).count());
-    const double perSearch =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        double(state.iterations());
-    const double after = baselineSeconds(dict);
-    state.counters["ratio"] = perSearch / std::min(before, after);
+    timedBesideBaseline(state, [&] { benchmark::DoNotOptimize(engine.run(request).count()); });
     state.counters["words"] = double(found);
 }
 
@@ -113,57 +122,41 @@ void ours(benchmark::State& state, const SearchRequest& request) {
 void oursFirstSearch(benchmark::State& state) {
     const Dictionary& dict = dictionary();
     const SearchRequest request{SearchMode::Hooks, QStringLiteral("AIME")};
-    const double before = baselineSeconds(dict);
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+    timedBesideBaseline(state, [&] {
         lookups::AdvancedSearch engine(dict.streams);
         benchmark::DoNotOptimize(engine.run(request).count());
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    state.counters["ratio"] = total / double(state.iterations()) / before;
+    });
 }
 
-// The slowest inputs found for each mode (see the closing comment of this file).
+// The slowest input found for each mode on the default dictionary, among racks of common
+// letters, patterns that keep most words until their last test, and big letter sets.
+// Anagrams: 7 letters, 2 jokers and every shorter word, the widest scan there is.
 const SearchRequest kAnagrams{SearchMode::Anagrams, QStringLiteral("ESARTIN??"), true};
-const SearchRequest kPlusOne{SearchMode::PlusOne, QStringLiteral("ESARTINLU")};
+// Rack plus one: 8 common letters, the 9-letter list being one of the two largest.
+const SearchRequest kPlusOne{SearchMode::PlusOne, QStringLiteral("EEAIRSTN")};
+// A pattern that no length and no letter count can rule out early.
 const SearchRequest kPattern{SearchMode::Pattern, QStringLiteral("*E*S")};
+// Letter sets cost one compare per letter: vowels twice, over almost every word.
+const SearchRequest kLetterSets{SearchMode::Pattern, QStringLiteral("*[AEIOU]*[AEIOU]*")};
 const SearchRequest kHooks{SearchMode::Hooks, QStringLiteral("ENTRAI")};
 
 } // namespace
 
-BENCHMARK_CAPTURE(ours, anagrams, kAnagrams)
-    ->Name("advanced_search/anagrams/ours")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(baseline)
-    ->Name("advanced_search/anagrams/baseline")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(ours, plus_one, kPlusOne)
-    ->Name("advanced_search/plus_one/ours")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(baseline)
-    ->Name("advanced_search/plus_one/baseline")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(ours, pattern, kPattern)
-    ->Name("advanced_search/pattern/ours")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(baseline)
-    ->Name("advanced_search/pattern/baseline")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(ours, hooks, kHooks)
-    ->Name("advanced_search/hooks/ours")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(baseline)
-    ->Name("advanced_search/hooks/baseline")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+#define ADVANCED_SEARCH_FIGURE(figure, request)                                                    \
+    BENCHMARK_CAPTURE(ours, figure, request)                                                       \
+        ->Name("advanced_search/" #figure "/ours")                                                 \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->UseRealTime();                                                                           \
+    BENCHMARK(baseline)                                                                            \
+        ->Name("advanced_search/" #figure "/baseline")                                             \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->UseRealTime()
+
+ADVANCED_SEARCH_FIGURE(anagrams, kAnagrams);
+ADVANCED_SEARCH_FIGURE(plus_one, kPlusOne);
+ADVANCED_SEARCH_FIGURE(pattern, kPattern);
+ADVANCED_SEARCH_FIGURE(pattern_letter_sets, kLetterSets);
+ADVANCED_SEARCH_FIGURE(hooks, kHooks);
 BENCHMARK(oursFirstSearch)
     ->Name("advanced_search/first_search/ours")
     ->Unit(benchmark::kMillisecond)

@@ -40,6 +40,10 @@ public:
     // only a French message.
     SearchResult run(const SearchRequest& request);
 
+    // Builds the index now if the lists changed since it was built, so that the next
+    // search does not wait for it.
+    void prepare() { currentIndex(); }
+
 private:
     // The index of the lists as they stand: built at the first search, and again only
     // when a list has been replaced since.

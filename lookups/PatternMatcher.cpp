@@ -29,11 +29,9 @@ std::uint32_t lowBits(int n) {
 } // namespace
 
 PatternMatcher::SetLetters::SetLetters(LetterSet letterSet)
-    : set(letterSet), any(letterSet == kAnyLetter) {
-    if (any)
-        return;
+    : set(letterSet), outside(std::popcount(letterSet) > 13) {
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        if (set & letterBit(letter))
+        if (bool(set & letterBit(letter)) != outside)
             letters[count++] = letter;
     }
 }
@@ -99,10 +97,10 @@ std::vector<std::uint32_t> PatternMatcher::matching(const char* packed,
     std::uint32_t middleRoom[kMost];
     for (int r = 0; r < runCount; ++r)
         middleRoom[r] = lowBits(tailStart - middle[r].size + 1);
-    std::uint32_t setIsAny[kMost]; // ~0 for "?", which every letter is in
+    std::uint32_t setFlip[kMost]; // ~0 where a set is looked for by the letters it leaves out
     int setSizes[kMost];
     for (int k = 0; k < setCount; ++k) {
-        setIsAny[k] = m_sets[size_t(k)].any ? ~0u : 0u;
+        setFlip[k] = m_sets[size_t(k)].outside ? ~0u : 0u;
         setSizes[k] = m_sets[size_t(k)].count;
     }
 
@@ -149,12 +147,13 @@ std::vector<std::uint32_t> PatternMatcher::matching(const char* packed,
                     highHits = _mm_or_si128(highHits, _mm_cmpeq_epi8(high, *p));
             }
             probe = setEnd;
-            inSet[k] = setIsAny[k] | std::uint32_t(_mm_movemask_epi8(lowHits)) |
-                       std::uint32_t(_mm_movemask_epi8(highHits)) << 16;
+            // Places past the word's end may come out set; no run reaches them.
+            inSet[k] = setFlip[k] ^ (std::uint32_t(_mm_movemask_epi8(lowHits)) |
+                                     std::uint32_t(_mm_movemask_epi8(highHits)) << 16);
         }
 #else
         for (int k = 0; k < setCount; ++k) {
-            std::uint32_t mask = setIsAny[k];
+            std::uint32_t mask = 0;
             for (int p = 0; p < length; ++p)
                 mask |= ((m_sets[size_t(k)].set >> (letters[p] - 'A')) & 1u) << p;
             inSet[k] = mask;

@@ -31,11 +31,12 @@ private:
         int size = 0;
     };
 
-    // A set of letters as the letters to look for; "?" needs no look.
+    // A set of letters as the letters to look for: those of the set, or those outside it
+    // when they are fewer ("?" then needs no look at all).
     struct SetLetters {
         explicit SetLetters(LetterSet letterSet);
         LetterSet set;
-        bool any;
+        bool outside = false; // `letters` are the ones the set leaves out
         int count = 0;
         char letters[26] = {};
     };

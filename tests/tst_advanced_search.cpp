@@ -25,6 +25,7 @@ void writeDictionary(const DllFixture& fixture) {
     fixture.writeLengthList(4, {"TETE", "ETES"});
     fixture.writeLengthList(8, {"RESTATES", "ESTRADES"});
     fixture.writeLengthList(9, {"ARRETATES"});
+    fixture.writeLengthList(18, {"INSTITUTIONNALISER"});
 }
 
 lookups::SearchRequest request(SearchMode mode, const QString& typed, bool shorterToo = false,
@@ -119,7 +120,9 @@ void AdvancedSearchTest::search_data() {
 
     // Patterns.
     QTest::newRow("stars at both ends") << request(M, "*A*")
-                                        << QStringList{"9 lettres : 1 mot",
+                                        << QStringList{"18 lettres : 1 mot",
+                                                       "INSTITUTIONNALISER",
+                                                       "9 lettres : 1 mot",
                                                        "ARRETATES",
                                                        "8 lettres : 2 mots",
                                                        "ESTRADES",
@@ -161,6 +164,10 @@ void AdvancedSearchTest::search_data() {
     QTest::newRow("a run before the end run")
         << request(M, "*TE*TE") << QStringList{"4 lettres : 1 mot", "TETE"};
     QTest::newRow("a run may not overlap the end run") << request(M, "*ET*TE") << QStringList{};
+    QTest::newRow("a set written with most letters")
+        << request(M, "[ABCDEFGHIJKLMNOPQRSUVWXYZ]E?") << QStringList{"3 lettres : 1 mot", "SET"};
+    QTest::newRow("places past the sixteenth letter")
+        << request(M, "*N[AEIOU]LIS?R") << QStringList{"18 lettres : 1 mot", "INSTITUTIONNALISER"};
     QTest::newRow("length bounds")
         << request(M, "*", false, 3, 4) << QStringList{"4 lettres : 2 mots",
                                                        "ETES",

@@ -25,6 +25,7 @@
 #include <QSaveFile>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -107,6 +108,9 @@ AdvancedSearchWindow::AdvancedSearchWindow(const wordlists::LengthStreams& strea
     };
     createControls();
     m_input->setFocus(Qt::OtherFocusReason);
+    // Once the window is on screen: the index takes a few milliseconds that the first
+    // key press would otherwise wait for.
+    QTimer::singleShot(0, this, [this] { m_engine.prepare(); });
 }
 
 AdvancedSearchWindow::~AdvancedSearchWindow() = default;
