@@ -90,7 +90,7 @@ void findAnagrams(const WordIndex& index, const ParsedInput& input, bool shorter
                   SearchResult& result) {
     const Rack rack(input.letters, input.jokers);
     const int longest = rack.size + rack.jokers;
-    const int shortest = shorterToo ? kFirstLength : longest;
+    const int shortest = shorterToo ? kFirstLength : std::max(longest, kFirstLength);
     for (int length = std::min(longest, kLastLength); length >= shortest; --length) {
         SearchGroup found = rack.collect(index, length);
         const qsizetype n = found.size();

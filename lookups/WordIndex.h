@@ -46,6 +46,7 @@ private:
         std::vector<LetterSummary> summaries; // one per word
     };
     const Shelf& shelf(int length) const {
+        Q_ASSERT(length >= wordlists::kFirstLength && length <= wordlists::kLastLength);
         return m_shelves[size_t(length - wordlists::kFirstLength)];
     }
     std::array<Shelf, wordlists::kLengthSlots> m_shelves;

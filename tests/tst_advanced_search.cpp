@@ -107,6 +107,7 @@ void AdvancedSearchTest::search_data() {
     QTest::newRow("nine letters, joker on the second A")
         << request(A, "SETATERR?") << QStringList{"9 lettres : 1 mot", "ARRETaTES"};
     QTest::newRow("no anagram") << request(A, "ZZZ") << QStringList{};
+    QTest::newRow("one letter makes no word") << request(A, "E") << QStringList{};
 
     // Rack plus one letter.
     QTest::newRow("plus one, grouped by the added letter")
