@@ -4,6 +4,8 @@
 #include "LetterLists.h"
 #include "StrToInt.h"
 
+#include <optional>
+
 namespace lookups {
 
 void WindowState::BitBtn3Click() {
@@ -12,23 +14,27 @@ void WindowState::BitBtn3Click() {
     ListBox100.setSorted(false);
     RichEdit11.clear();
 
+    std::optional<wordlists::LetterList> list;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         if (CB.text() == QLatin1Char(letter)) {
-            ListBox100.setItems(wordlists::readLetterList(letter));
+            list.emplace(wordlists::LetterList::read(letter));
             break;
         }
     }
 
-    if (ListBox100.count() > 0) {
+    if (list && !list->isEmpty()) {
         // EdN cannot change during the command, so one conversion serves every item; it
         // happens only when there is an item to test, and a bad number leaves the list
-        // unfiltered.
-        const std::int32_t length = platform::StrToInt(EdN.text());
-        QStringList kept;
-        for (const QString& word : ListBox100.items())
-            if (word.size() == length)
-                kept.append(word);
-        ListBox100.setItems(std::move(kept));
+        // unfiltered. The filter runs over the list as read, so the words of other
+        // lengths, most of the list, never become strings.
+        std::int32_t length = 0;
+        try {
+            length = platform::StrToInt(EdN.text());
+        } catch (...) {
+            ListBox100.setItems(list->items());
+            throw;
+        }
+        ListBox100.setItems(list->itemsOfLength(length));
     }
 
     RichEdit11.setLines(platform::RichEditText::fromLines(ListBox100.items()));

@@ -16,4 +16,11 @@ QString decodeLengthList(QByteArrayView bytes) {
     return fromAnsi(bytes);
 }
 
+RichEditText lengthListText(QByteArray bytes) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+        bytes.startsWith("\xEF\xBB\xBF"))
+        return RichEditText::fromText(decodeLengthList(bytes));
+    return RichEditText::fromAnsi(std::move(bytes));
+}
+
 } // namespace platform

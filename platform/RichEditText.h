@@ -2,10 +2,12 @@
 // as its positions count them, while its text shows CR LF for each line end.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -19,14 +21,18 @@ public:
     static RichEditText fromText(QStringView text);
     // Same as fromText(listText(items)), without building the intermediate text.
     static RichEditText fromLines(const QStringList& lines);
+    // Same as fromText(fromAnsi(bytes)), but the bytes are kept and decoded only when the
+    // characters are first asked for: a whole word list is loaded at the cost of reading
+    // it, and searched over its bytes.
+    static RichEditText fromAnsi(QByteArray bytes);
 
     // The content with "\n" for each line end: what positions and searches count.
-    const QString& content() const { return m_data->content; }
-    bool isEmpty() const { return m_data->content.isEmpty(); }
+    const QString& content() const { return m_data->decoded().content; }
+    bool isEmpty() const;
     // The text as read back: CR LF for each line end.
     QString text() const;
     // Length of text() without building it.
-    qsizetype textLength() const { return m_data->content.size() + m_data->lineEnds; }
+    qsizetype textLength() const;
 
     // Lines as a view shows them; a final line end adds no empty line.
     qsizetype lineCount() const;
@@ -41,19 +47,25 @@ public:
     qsizetype find(QStringView needle, qsizetype start, qsizetype span,
                    Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
 
-    bool operator==(const RichEditText& other) const {
-        return m_data == other.m_data || m_data->content == other.m_data->content;
-    }
+    bool operator==(const RichEditText& other) const;
 
 private:
     struct Data {
-        QString content;
-        qsizetype lineEnds = 0;
+        // Decoded from `ansi` on first use when that is not empty.
+        mutable QString content;
+        mutable qsizetype lineEnds = 0;
+        // The Windows-1252 bytes the content comes from, when it was made by fromAnsi.
+        // Kept after decoding: searches run faster over bytes than over characters.
+        QByteArray ansi;
+        mutable bool pending = false;
         // Start of every line, built the first time lines are asked for.
         mutable std::vector<qsizetype> lineStarts;
         mutable bool indexed = false;
+        const Data& decoded() const;
         void index() const;
     };
+    // find() over the Windows-1252 bytes; nullopt when the needle needs the characters.
+    std::optional<qsizetype> findInAnsi(QStringView needle, qsizetype start, qsizetype span) const;
     explicit RichEditText(std::shared_ptr<const Data> data) : m_data(std::move(data)) {}
     static std::shared_ptr<const Data> make(QString content);
 

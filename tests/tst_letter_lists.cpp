@@ -23,6 +23,8 @@ class TestLetterLists : public QObject {
 private slots:
     void decoding_data();
     void decoding();
+    void itemsOfLengthAreThoseOfTheDecodedList_data() { decoding_data(); }
+    void itemsOfLengthAreThoseOfTheDecodedList();
     void oneByteLeftIsAnEncodingError_data();
     void oneByteLeftIsAnEncodingError();
     void readsTheLettersFile();
@@ -54,12 +56,34 @@ void TestLetterLists::decoding_data() {
     QTest::newRow("LF CR is two ends") << utf16le("AB\n\rCD") << QStringList{"AB", "", "CD"};
     QTest::newRow("lone CR and LF") << utf16le("AB\rCD\nEF") << QStringList{"AB", "CD", "EF"};
     QTest::newRow("trailing blank kept") << utf16le("AB \r\n") << QStringList{"AB "};
+    QTest::newRow("words longer than eight units")
+        << utf16le("ANTICONSTITUTIONNELLEMENT\r\nDE\rDEUXIEMEMENT\nABCDEFGH\r\nABCDEFG")
+        << QStringList{"ANTICONSTITUTIONNELLEMENT", "DE", "DEUXIEMEMENT", "ABCDEFGH", "ABCDEFG"};
 }
 
 void TestLetterLists::decoding() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, items);
     QCOMPARE(wordlists::decodeLetterList(bytes), items);
+}
+
+// The listing's filter, run over the bytes, keeps what filtering the decoded items keeps.
+void TestLetterLists::itemsOfLengthAreThoseOfTheDecodedList() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, items);
+    const wordlists::LetterList list(bytes);
+    QCOMPARE(list.isEmpty(), items.isEmpty());
+    QCOMPARE(list.items(), items);
+    QList<qsizetype> lengths{0, 1, 2, 3, 4, 5, 6};
+    for (const QString& item : items)
+        lengths.append(item.size());
+    for (const qsizetype length : lengths) {
+        QStringList kept;
+        for (const QString& item : items)
+            if (item.size() == length)
+                kept.append(item);
+        QCOMPARE(list.itemsOfLength(length), kept);
+    }
 }
 
 void TestLetterLists::oneByteLeftIsAnEncodingError_data() {
@@ -78,6 +102,7 @@ void TestLetterLists::oneByteLeftIsAnEncodingError() {
         QCOMPARE(error.message(), QStringLiteral("Aucun mappage pour le caractère Unicode n'existe "
                                                  "dans la page de code multi-octet cible"));
     }
+    QVERIFY_THROWS_EXCEPTION(platform::EncodingError, wordlists::LetterList{bytes});
 }
 
 // Names written out here, not taken from the table, so that the table itself is checked.

@@ -27,6 +27,8 @@ private slots:
     void richEditText();
     void richEditAddLine();
     void richEditFindCountsOneCharacterPerLineEnd();
+    void richEditFromAnsiActsAsDecodedText_data();
+    void richEditFromAnsiActsAsDecodedText();
     void decodeLengthList_data();
     void decodeLengthList();
     void ansiRoundTrip();
@@ -119,6 +121,52 @@ void PlatformTest::richEditFindCountsOneCharacterPerLineEnd() {
     QCOMPARE(content.find(u"za", 0, 100), -1);  // case-sensitive
     QCOMPARE(content.find(u"A\nB", 0, 100), 1); // any run of characters
     QCOMPARE(content.find(u"za", 0, 100, Qt::CaseInsensitive), 6);
+}
+
+void PlatformTest::richEditFromAnsiActsAsDecodedText_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("CR LF") << QByteArray("AA\r\nBE\r\nZA\r\n");
+    QTest::newRow("lone LF, no final end") << QByteArray("AA\nBE\nZA");
+    QTest::newRow("lone CR") << QByteArray("AA\rBE\rZA\r");
+    QTest::newRow("LF CR and mixed ends") << QByteArray("AA\n\rBE\r\nZA\rCD\n");
+    QTest::newRow("NUL ends the text") << QByteArray("AA\r\nBE\0ZA\r\n", 11);
+    QTest::newRow("NUL first") << QByteArray("\0AA", 3);
+    QTest::newRow("code page bytes") << QByteArray("\x80\x9C\r\n\xC9T\xC9\r\n\x81?");
+    QTest::newRow("repeated word") << QByteArray("ABAB\r\nAB\r\nAB\r\n");
+}
+
+void PlatformTest::richEditFromAnsiActsAsDecodedText() {
+    // Every answer of the lazily decoded text, asked before anything decodes it, is the
+    // answer of the text decoded at once.
+    QFETCH(QByteArray, bytes);
+    const RichEditText decoded = RichEditText::fromText(platform::fromAnsi(bytes));
+    const QString content = decoded.content();
+
+    QCOMPARE(RichEditText::fromAnsi(bytes).textLength(), decoded.textLength());
+    QCOMPARE(RichEditText::fromAnsi(bytes).isEmpty(), decoded.isEmpty());
+    QVERIFY(RichEditText::fromAnsi(bytes) == decoded);
+
+    QStringList needles{"za", "\u0141", "\r", "A\r", "?", "ZZZ", "\u20AC\u0153"};
+    for (qsizetype i = 0; i < content.size(); ++i) // every run of one to three characters
+        for (qsizetype length = 1; length <= 3 && i + length <= content.size(); ++length)
+            needles.append(content.mid(i, length));
+    for (const QString& needle : needles) {
+        const qsizetype at = decoded.find(needle, 0, decoded.textLength());
+        const qsizetype tight = at < 0 ? 0 : at + needle.size();
+        for (const auto& [start, span] :
+             {std::pair<qsizetype, qsizetype>{0, 1000}, {0, tight}, {0, tight - 1}, {1, 1000}}) {
+            QCOMPARE(RichEditText::fromAnsi(bytes).find(needle, start, span),
+                     decoded.find(needle, start, span));
+        }
+        QCOMPARE(RichEditText::fromAnsi(bytes).find(needle, 0, 1000, Qt::CaseInsensitive),
+                 decoded.find(needle, 0, 1000, Qt::CaseInsensitive));
+    }
+
+    const RichEditText lazy = RichEditText::fromAnsi(bytes);
+    QCOMPARE(lazy.lines(), decoded.lines());
+    QCOMPARE(lazy.text(), decoded.text());
+    QCOMPARE(lazy.textLength(), decoded.textLength());
+    QCOMPARE(lazy.find(u"BE", 0, 1000), decoded.find(u"BE", 0, 1000));
 }
 
 void PlatformTest::decodeLengthList_data() {

@@ -10,8 +10,9 @@ void LengthStreams::loadAll() {
     for (int slot = 0; slot < kLengthSlots; ++slot) {
         Image& image = m_images[static_cast<size_t>(slot)];
         try {
-            const QByteArray bytes = platform::readWholeFile(lengthListName(slot));
-            image.text = platform::RichEditText::fromText(platform::decodeLengthList(bytes));
+            QByteArray bytes = platform::readWholeFile(lengthListName(slot));
+            image.size = bytes.size();
+            image.text = platform::lengthListText(std::move(bytes));
             image.position = 0;
         } catch (...) {
             for (int rest = slot; rest < kLengthSlots; ++rest)
@@ -32,7 +33,7 @@ platform::RichEditText LengthStreams::list(int length) {
     Image& image = m_images[static_cast<size_t>(length - kFirstLength)];
     image.position = 0;
     platform::RichEditText text = image.text;
-    image.position = image.text.content().size();
+    image.position = image.size;
     return text;
 }
 

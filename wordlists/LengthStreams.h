@@ -1,5 +1,5 @@
 // The 21 in-memory length lists: slot k holds the words of k + 2 letters. Each file is
-// read once, when the window is created, and decoded then; checks only copy it.
+// read once, when the window is created; its text is shared, so checks only copy it.
 #pragma once
 
 #include "FileTables.h"
@@ -35,16 +35,15 @@ public:
         return m_images.at(static_cast<size_t>(slot)).text;
     }
 
-    // Read position of a slot: 0 after a rewind, the image's end after it was read.
+    // Read position of a slot, in bytes: 0 after a rewind, the image's end after it was read.
     qsizetype position(int slot) const { return m_images.at(static_cast<size_t>(slot)).position; }
-    // Size of a slot's decoded text, in characters.
-    qsizetype size(int slot) const {
-        return m_images.at(static_cast<size_t>(slot)).text.content().size();
-    }
+    // Size of a slot's image: the bytes read from its file.
+    qsizetype size(int slot) const { return m_images.at(static_cast<size_t>(slot)).size; }
 
 private:
     struct Image {
         platform::RichEditText text;
+        qsizetype size = 0;
         qsizetype position = 0;
     };
     std::array<Image, kLengthSlots> m_images{};

@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Merges the benchmark programs' JSON into one file, adds the `ratio` counter to each of
+our figures and prints one line per figure: our median, the baseline's, ratio, target."""
+import json
+import sys
+from pathlib import Path
+
+
+def read_targets(path):
+    targets = {}
+    for line in Path(path).read_text().splitlines():
+        line = line.split("#", 1)[0].split()
+        if len(line) == 3:
+            targets[line[0]] = (line[1], float(line[2]))
+    return targets
+
+
+def split_name(run_name):
+    """'check_found/ours/real_time' -> ('check_found', 'ours')."""
+    parts = [p for p in run_name.split("/") if p not in ("real_time", "process_time")]
+    return "/".join(parts[:-1]), parts[-1]
+
+
+def fmt_time(seconds):
+    for unit, scale in (("s", 1), ("ms", 1e-3), ("µs", 1e-6)):
+        if seconds >= scale:
+            return f"{seconds / scale:.3g} {unit}"
+    return f"{seconds / 1e-9:.3g} ns"
+
+
+SCALE = {"s": 1, "ms": 1e-3, "us": 1e-6, "ns": 1e-9}
+
+
+def main(out_path, targets_path, peak_path, *result_paths):
+    targets = read_targets(targets_path)
+    merged = {"context": None, "benchmarks": []}
+    medians = {}  # figure -> {'ours': seconds, 'baseline': seconds}
+    for path in result_paths:
+        data = json.loads(Path(path).read_text())
+        merged["context"] = merged["context"] or data["context"]
+        for entry in data["benchmarks"]:
+            merged["benchmarks"].append(entry)
+            if entry.get("aggregate_name") == "median":
+                figure, side = split_name(entry["run_name"])
+                seconds = entry["real_time"] * SCALE[entry["time_unit"]]
+                medians.setdefault(figure, {})[side] = seconds
+
+    # The ratio, from the medians of the same run, as a counter on each of our entries.
+    for entry in merged["benchmarks"]:
+        if entry.get("run_type") != "aggregate":
+            continue
+        figure, side = split_name(entry["run_name"])
+        sides = medians.get(figure, {})
+        if side == "ours" and "ours" in sides and sides.get("baseline"):
+            entry["ratio"] = sides["ours"] / sides["baseline"]
+
+    peak_mb = None
+    if peak_path and Path(peak_path).exists():
+        peak = json.loads(Path(peak_path).read_text())
+        peak_mb = peak["median_kb"] / 1024
+        merged["benchmarks"].append({
+            "name": "peak_memory/ours_median", "run_name": "peak_memory/ours",
+            "run_type": "aggregate", "aggregate_name": "median",
+            "repetitions": len(peak["runs_kb"]), "peak_rss_mb": peak_mb,
+            "runs_kb": peak["runs_kb"], "command": peak["command"],
+        })
+
+    Path(out_path).parent.mkdir(parents=True, exist_ok=True)
+    Path(out_path).write_text(json.dumps(merged, indent=2) + "\n")
+
+    rows = [("figure", "ours", "baseline", "ratio", "target", "met")]
+    all_met = True
+    figures = list(targets) + sorted(f for f in medians if f not in targets)
+    for figure in figures:
+        kind, value = targets.get(figure, (None, None))
+        if kind == "MB<=":
+            met = peak_mb is not None and peak_mb <= value
+            ours = f"{peak_mb:.0f} MB" if peak_mb is not None else "not measured"
+            rows.append((figure, ours, "-", "-", f"<= {value:g} MB", "yes" if met else "NO"))
+            all_met &= met
+            continue
+        sides = medians.get(figure, {})
+        if "ours" not in sides or "baseline" not in sides:
+            rows.append((figure, "not measured", "-", "-", "-", "NO"))
+            all_met = False
+            continue
+        ratio = sides["ours"] / sides["baseline"]
+        if kind == "ratio<=":
+            target, met = f"ratio <= {value:g}", ratio <= value
+        elif kind == "faster>=":
+            target, met = f">= {value:g}x faster", ratio <= 1 / value
+        else:
+            target, met = "none", True
+        all_met &= met
+        speed = f" ({1 / ratio:.0f}x faster)" if ratio < 1 else ""
+        rows.append((figure, fmt_time(sides["ours"]), fmt_time(sides["baseline"]),
+                     f"{ratio:.3g}{speed}", target, "yes" if met else "NO"))
+
+    widths = [max(len(row[i]) for row in rows) for i in range(len(rows[0]))]
+    for row in rows:
+        print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
+    print(f"\nRaw results: {out_path}")
+    return 0 if all_met else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))

@@ -1,0 +1,55 @@
+// Plain reads for the baselines, and the dictionary check.
+#include "BenchFiles.h"
+
+#include "FileTables.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace benchsupport {
+
+PlainBytes readPlain(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw std::runtime_error("cannot open " + path);
+    struct stat info {};
+    ::fstat(fd, &info);
+    PlainBytes bytes;
+    bytes.size = static_cast<std::size_t>(info.st_size);
+    bytes.data = std::make_unique_for_overwrite<char[]>(bytes.size);
+    std::size_t filled = 0;
+    while (filled < bytes.size) {
+        const ssize_t got = ::read(fd, bytes.data.get() + filled, bytes.size - filled);
+        if (got <= 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    bytes.size = filled;
+    return bytes;
+}
+
+std::string diskPath(const QString& tableName) {
+    QString path = tableName;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return path.toStdString();
+}
+
+void requireDictionary() {
+    for (int slot = 0; slot < wordlists::kLengthSlots; ++slot) {
+        const std::string path = diskPath(wordlists::lengthListName(slot));
+        if (::access(path.c_str(), R_OK) != 0) {
+            std::fprintf(stderr,
+                         "No dictionary here: %s is missing. Run from the folder "
+                         "that holds Dll (bench/run does).\n",
+                         path.c_str());
+            std::exit(2);
+        }
+    }
+}
+
+} // namespace benchsupport
