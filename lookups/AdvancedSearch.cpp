@@ -169,13 +169,13 @@ AdvancedSearch::AdvancedSearch(const wordlists::LengthStreams& streams) : m_stre
 AdvancedSearch::~AdvancedSearch() = default;
 
 std::shared_ptr<const WordIndex> AdvancedSearch::currentIndex() {
-    // A list's decoded text is shared and never changed in place: a new text means the
-    // list was loaded again or released.
+    // A list's text is shared and never changed in place: a new text means the list was
+    // loaded again or released.
     bool current = m_index != nullptr;
     for (int slot = 0; slot < wordlists::kLengthSlots; ++slot) {
         const platform::RichEditText& list = m_streams.text(slot);
         platform::RichEditText& indexed = m_indexedLists[size_t(slot)];
-        if (indexed.content().constData() != list.content().constData()) {
+        if (!indexed.sharesContentWith(list)) {
             current = false;
             indexed = list;
         }

@@ -51,8 +51,7 @@ private:
 
     const wordlists::LengthStreams& m_streams;
     std::shared_ptr<const WordIndex> m_index;
-    // The lists as they were indexed, held so that their text cannot be freed and its
-    // place reused by a newer list that would then look unchanged.
+    // The lists as they were indexed: shared copies, compared with the lists as they are.
     std::array<platform::RichEditText, wordlists::kLengthSlots> m_indexedLists;
 };
 

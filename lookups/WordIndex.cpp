@@ -12,27 +12,43 @@ namespace lookups {
 namespace {
 
 // The playable lines of a list, packed: only lines of exactly `length` letters A to Z.
-std::vector<char> playableLines(const QString& content, int length) {
+// Reads either the list's bytes or its decoded characters: CR LF, CR and LF end a line
+// and NUL ends the list, as in its decoding, and A to Z are the same in both.
+template <typename Char>
+std::vector<char> playableLines(const Char* text, qsizetype size, int length) {
     std::vector<char> packed;
-    packed.reserve(size_t(content.size()));
-    const QChar* text = content.constData();
-    const qsizetype size = content.size();
+    packed.reserve(size_t(size));
     qsizetype start = 0;
     while (start < size) {
         qsizetype end = start;
         bool letters = true;
-        while (end < size && text[end] != QLatin1Char('\n')) {
-            const char16_t c = text[end].unicode();
-            letters = letters && c >= u'A' && c <= u'Z';
-            ++end;
+        for (; end < size; ++end) {
+            const auto c = text[end];
+            if (c == Char('\n') || c == Char('\r') || c == Char('\0'))
+                break;
+            letters = letters && c >= Char('A') && c <= Char('Z');
         }
         if (letters && end - start == length) {
             for (qsizetype i = start; i < end; ++i)
-                packed.push_back(char(text[i].unicode()));
+                packed.push_back(char(text[i]));
         }
+        if (end == size || text[end] == Char('\0'))
+            break;
+        // An empty line between CR and LF is no line: CR LF ends one.
         start = end + 1;
+        if (text[end] == Char('\r') && start < size && text[start] == Char('\n'))
+            ++start;
     }
     return packed;
+}
+
+std::vector<char> playableLines(const platform::RichEditText& list, int length) {
+    const QByteArrayView bytes = list.ansi();
+    if (!bytes.isEmpty())
+        return playableLines(bytes.data(), bytes.size(), length);
+    const QString& content = list.content();
+    return playableLines(reinterpret_cast<const char16_t*>(content.constData()), content.size(),
+                         length);
 }
 
 // Word numbers in alphabetical order: a radix sort, one stable counting pass per place
@@ -72,7 +88,7 @@ WordIndex::WordIndex(const wordlists::LengthStreams& streams) {
     for (int slot = 0; slot < wordlists::kLengthSlots; ++slot) {
         const int length = slot + wordlists::kFirstLength;
         const size_t size = size_t(length);
-        const std::vector<char> packed = playableLines(streams.text(slot).content(), length);
+        const std::vector<char> packed = playableLines(streams.text(slot), length);
         const std::vector<std::uint32_t> order = alphabeticalOrder(packed, length);
 
         Shelf& shelf = m_shelves[size_t(slot)];

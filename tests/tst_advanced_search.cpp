@@ -47,6 +47,8 @@ private slots:
     void refusedInput();
     void folding_data();
     void folding();
+    void listsAreReadAsTheyDecode_data();
+    void listsAreReadAsTheyDecode();
     void searchesReadNoFile();
     void searchesFollowReloadedLists();
 
@@ -285,6 +287,34 @@ void AdvancedSearchTest::folding() {
     QFETCH(QString, typed);
     QFETCH(QString, folded);
     QCOMPARE(lookups::foldTyped(typed), folded);
+}
+
+void AdvancedSearchTest::listsAreReadAsTheyDecode_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("LF") << QByteArray("ZOO\nZEE\n") << QStringList{"ZEE", "ZOO"};
+    QTest::newRow("lone CR, no final end") << QByteArray("ZOO\rZEE") << QStringList{"ZEE", "ZOO"};
+    QTest::newRow("LF CR is two ends") << QByteArray("ZOO\n\rZEE\n") << QStringList{"ZEE", "ZOO"};
+    QTest::newRow("NUL ends the list")
+        << QByteArray("ZOO\r\nZ\0E\r\nZEE\r\n", 13) << QStringList{"ZOO"};
+    QTest::newRow("accented word in Windows-1252 is no word") << QByteArray("Z\xC9"
+                                                                            "E\r\nZOO\r\n")
+                                                              << QStringList{"ZOO"};
+    QTest::newRow("UTF-8 with its mark")
+        << QByteArray("\xEF\xBB\xBFZOO\r\nZEE\r\n") << QStringList{"ZEE", "ZOO"};
+    QTest::newRow("UTF-16 with its mark")
+        << QByteArray("\xFF\xFEZ\0O\0O\0\n\0", 10) << QStringList{"ZOO"};
+}
+
+// Whichever way a list is held (its bytes, or characters decoded from a marked file),
+// the searches see the lines that the word check sees.
+void AdvancedSearchTest::listsAreReadAsTheyDecode() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, words);
+    m_fixture->writeFile(wordlists::lengthListName(1), bytes);
+    m_streams->loadAll();
+    lookups::AdvancedSearch engine(*m_streams);
+    QCOMPARE(engine.run(request(SearchMode::Pattern, "Z??")).words(), words);
 }
 
 // The lists are read once, at start: a search reads none of the files again.
