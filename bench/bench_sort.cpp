@@ -7,6 +7,7 @@
 #include "WindowState.h"
 
 #include <QCollator>
+#include <QLocale>
 
 #include <benchmark/benchmark.h>
 
@@ -17,26 +18,35 @@ namespace {
 
 constexpr char kLetter = 'D';
 
+// The order follows the user's locale; a French player's is French. Set for both sides so
+// that the figure does not depend on the machine's settings.
+void useFrenchLocale() {
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+}
+
 void ours(benchmark::State& state) {
     benchsupport::requireDictionary();
+    useFrenchLocale();
     wordlists::LengthStreams streams;
     lookups::WindowState window(streams);
-    const platform::RichEditText listing =
-        platform::RichEditText::fromLines(wordlists::readLetterList(kLetter));
+    const QStringList words = wordlists::readLetterList(kLetter);
     for (auto _ : state) {
+        // A fresh listing each time, so that nothing the last sort worked out is reused.
         state.PauseTiming();
-        window.RichEdit11.setLines(listing);
+        window.RichEdit11.clear();
+        window.RichEdit11.setLines(platform::RichEditText::fromLines(words));
         window.BitBtn4.setEnabled(true);
         state.ResumeTiming();
         window.BitBtn4Click();
         benchmark::DoNotOptimize(window.RichEdit11.lines().content().size());
     }
-    if (window.RichEdit11.lines().lineCount() != listing.lineCount())
+    if (window.RichEdit11.lines().lineCount() != words.size())
         state.SkipWithError("the sort lost or added lines");
 }
 
 void baseline(benchmark::State& state) {
     benchsupport::requireDictionary();
+    useFrenchLocale();
     const QStringList words = wordlists::readLetterList(kLetter);
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);

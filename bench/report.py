@@ -92,7 +92,7 @@ def main(out_path, targets_path, peak_path, *result_paths):
         else:
             target, met = "none", True
         all_met &= met
-        speed = f" ({1 / ratio:.0f}x faster)" if ratio < 1 else ""
+        speed = f" ({1 / ratio:.0f}x faster)" if ratio < 0.5 else ""
         rows.append((figure, fmt_time(sides["ours"]), fmt_time(sides["baseline"]),
                      f"{ratio:.3g}{speed}", target, "yes" if met else "NO"))
 

@@ -1,14 +1,21 @@
-// Alphabetical sort of the result view, done by the sort buffer's sorted mode.
+// Alphabetical sort of the result view, in the order of the sort buffer's sorted mode.
+#include "ListOrder.h"
 #include "WindowState.h"
 
 namespace lookups {
 
 void WindowState::BitBtn4Click() {
     ListBox1.clear();
-    ListBox1.setItemsText(RichEdit11.text());
-    ListBox1.setSorted(true);
+    // The lines go through the order of ListBox1's sorted mode as views of the result
+    // view's text, not as one string each; ListBox1 ends empty and unsorted, as the
+    // command leaves it, and the result is the same.
+    const platform::RichEditText shown = RichEdit11.lines();
+    std::vector<QStringView> lines = shown.lineViews();
+    sortLikeAListBox(lines);
+    const platform::RichEditText sorted = platform::RichEditText::fromLines(lines);
+
     RichEdit11.clear();
-    RichEdit11.setLines(platform::RichEditText::fromLines(ListBox1.items()));
+    RichEdit11.setLines(sorted);
     ListBox1.setSorted(false);
     ListBox1.clear();
     BitBtn4.setEnabled(false);

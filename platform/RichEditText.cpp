@@ -192,17 +192,28 @@ bool RichEditText::operator==(const RichEditText& other) const {
     return content() == other.content();
 }
 
-RichEditText RichEditText::fromLines(const QStringList& lines) {
+namespace {
+template <typename Lines> QString joinedWithLineEnds(const Lines& lines) {
     qsizetype size = 0;
-    for (const QString& line : lines)
+    for (const auto& line : lines)
         size += line.size() + 1;
-    QString content;
-    content.reserve(size);
-    for (const QString& line : lines) {
-        content += line;
-        content += QLatin1Char('\n');
+    QString content(size, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(content.data());
+    for (const auto& line : lines) {
+        std::memcpy(out, line.data(), static_cast<size_t>(line.size()) * sizeof(char16_t));
+        out += line.size();
+        *out++ = u'\n';
     }
-    return RichEditText(make(std::move(content), lines.size()));
+    return content;
+}
+} // namespace
+
+RichEditText RichEditText::fromLines(const QStringList& lines) {
+    return RichEditText(make(joinedWithLineEnds(lines), lines.size()));
+}
+
+RichEditText RichEditText::fromLines(std::span<const QStringView> lines) {
+    return RichEditText(make(joinedWithLineEnds(lines), static_cast<qsizetype>(lines.size())));
 }
 
 qsizetype RichEditText::textLength() const {
@@ -309,6 +320,20 @@ QStringList RichEditText::lines() const {
         begin = end + 1;
     }
     return result;
+}
+
+std::vector<QStringView> RichEditText::lineViews() const {
+    std::vector<QStringView> views;
+    views.reserve(static_cast<size_t>(lineCount()));
+    const QStringView content(this->content());
+    for (qsizetype begin = 0; begin < content.size();) {
+        qsizetype end = content.indexOf(u'\n', begin);
+        if (end < 0)
+            end = content.size();
+        views.push_back(content.sliced(begin, end - begin));
+        begin = end + 1;
+    }
+    return views;
 }
 
 void RichEditText::addLine(QStringView line) {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -23,6 +24,7 @@ public:
     static RichEditText fromText(QStringView text);
     // Same as fromText(listText(items)), without building the intermediate text.
     static RichEditText fromLines(const QStringList& lines);
+    static RichEditText fromLines(std::span<const QStringView> lines);
     // Same as fromText(fromAnsi(bytes)), but the bytes are kept: a whole word list is loaded
     // at the cost of reading it, searched over its bytes, and its lines are decoded one at
     // a time as they are asked for. The whole content is decoded only when asked for.
@@ -43,6 +45,8 @@ public:
     // One line, or an empty text outside 0 to lineCount() - 1.
     QString line(qsizetype index) const;
     QStringList lines() const;
+    // The lines as views of this content, valid while it lives; decodes a list kept as bytes.
+    std::vector<QStringView> lineViews() const;
 
     // Appends one line followed by a line end (after ending the last line if needed).
     void addLine(QStringView line);
@@ -53,6 +57,13 @@ public:
                    Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
 
     bool operator==(const RichEditText& other) const;
+
+    // The Windows-1252 bytes the content comes from when it was made by fromAnsi, else
+    // empty: searches that read every list can then read them without decoding them.
+    QByteArrayView ansi() const { return m_data->ansi; }
+    // Whether both are copies of one content: a test that a text is unchanged which
+    // neither decodes nor compares it.
+    bool sharesContentWith(const RichEditText& other) const { return m_data == other.m_data; }
 
 private:
     struct Data {

@@ -84,6 +84,13 @@ void PlatformTest::richEditText_data() {
                                       << QStringList{"AB", "CD"};
     QTest::newRow("LF CR is two ends") << "AB\n\rCD"
                                        << "AB\r\n\r\nCD" << QStringList{"AB", "", "CD"};
+    QTest::newRow("blank line last") << "AB\r\n\r\n"
+                                     << "AB\r\n\r\n"
+                                     << QStringList{"AB", ""};
+    QTest::newRow("several line ends in eight characters")
+        << "A\nB\nC\n\nD\nEFGHIJKLMNOPQRS\nT"
+        << "A\r\nB\r\nC\r\n\r\nD\r\nEFGHIJKLMNOPQRS\r\nT"
+        << QStringList{"A", "B", "C", "", "D", "EFGHIJKLMNOPQRS", "T"};
     QTest::newRow("NUL ends") << QString::fromUtf16(u"AB\r\nC\0D", 7) << "AB\r\nC"
                               << QStringList{"AB", "C"};
     QTest::newRow("empty") << ""
@@ -98,6 +105,10 @@ void PlatformTest::richEditText() {
     QCOMPARE(content.text(), text);
     QCOMPARE(content.textLength(), text.size());
     QCOMPARE(content.lines(), lines);
+    QStringList views;
+    for (const QStringView view : content.lineViews())
+        views.append(view.toString());
+    QCOMPARE(views, lines);
     // A list's text carries the same lines over.
     QCOMPARE(RichEditText::fromText(platform::listText(lines)).lines(), lines);
     QCOMPARE(RichEditText::fromLines(lines), RichEditText::fromText(platform::listText(lines)));
@@ -142,7 +153,9 @@ void PlatformTest::richEditFromAnsiActsAsDecodedText() {
     const RichEditText decoded = RichEditText::fromText(platform::fromAnsi(bytes));
     const QString content = decoded.content();
 
-    QCOMPARE(RichEditText::fromAnsi(bytes).textLength(), decoded.textLength());
+    const RichEditText counted = RichEditText::fromAnsi(bytes);
+    QCOMPARE(counted.textLength(), decoded.textLength());
+    QCOMPARE(counted.size(), content.size());
     QCOMPARE(RichEditText::fromAnsi(bytes).isEmpty(), decoded.isEmpty());
     QVERIFY(RichEditText::fromAnsi(bytes) == decoded);
 

@@ -1,0 +1,109 @@
+// The sorted order of a list box: the direct comparison of plain-letter words gives the
+// collator's answer wherever it is used, and only there.
+#include "ListOrder.h"
+
+#include <QCollator>
+#include <QTest>
+
+namespace {
+const QStringList kWords{"",
+                         "A",
+                         "a",
+                         "AB",
+                         "Ab",
+                         "ABC",
+                         "ABD",
+                         "abd",
+                         "B",
+                         "Z",
+                         "z",
+                         "ZA",
+                         "AA",
+                         "CH",
+                         "CHA",
+                         "HA",
+                         "ZZ",
+                         "DACTYLE",
+                         "DACTYLO",
+                         "DACTYLOGRAPHE",
+                         "DACTYLOGRAPHES",
+                         "dactylographes"};
+
+int sign(int value) {
+    return (value > 0) - (value < 0);
+}
+
+QCollator collatorFor(const QLocale& locale) {
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+} // namespace
+
+class TestListOrder : public QObject {
+    Q_OBJECT
+private slots:
+    void plainLettersAsTheCollatorOrdersThem_data();
+    void plainLettersAsTheCollatorOrdersThem();
+    void languagesWithLettersOfTheirOwnUseTheCollator_data();
+    void languagesWithLettersOfTheirOwnUseTheCollator();
+    void sortKeepsEqualWordsInTheirOrder();
+};
+
+void TestListOrder::plainLettersAsTheCollatorOrdersThem_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
+    QTest::newRow("French, Canada") << QLocale(QLocale::French, QLocale::Canada);
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("C") << QLocale::c();
+}
+
+void TestListOrder::plainLettersAsTheCollatorOrdersThem() {
+    QFETCH(QLocale, locale);
+    QVERIFY(lookups::ordersPlainLettersAlphabetically(locale));
+    const QCollator collator = collatorFor(locale);
+    for (const QString& a : kWords)
+        for (const QString& b : kWords)
+            QVERIFY2(sign(lookups::comparePlainLetters(a, b)) == sign(collator.compare(a, b)),
+                     qPrintable(a + " / " + b));
+}
+
+void TestListOrder::languagesWithLettersOfTheirOwnUseTheCollator_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("Czech CH after H") << QLocale(QLocale::Czech) << "HA"
+                                      << "CHA";
+    QTest::newRow("Danish AA after Z") << QLocale(QLocale::Danish) << "ZZ"
+                                       << "AA";
+}
+
+// Where the alphabet's order would be wrong, the locale is not taken for one that orders
+// plain letters alphabetically, and the sort follows the collator.
+void TestListOrder::languagesWithLettersOfTheirOwnUseTheCollator() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QVERIFY(!lookups::ordersPlainLettersAlphabetically(locale));
+    QVERIFY(lookups::comparePlainLetters(before, after) > 0);
+
+    QLocale::setDefault(locale);
+    QStringList items{after, before};
+    lookups::sortLikeAListBox(items);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(items, (QStringList{before, after}));
+}
+
+void TestListOrder::sortKeepsEqualWordsInTheirOrder() {
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QStringList items{"abc", "ZOO", "ABC", "Abc", "AB"};
+    lookups::sortLikeAListBox(items);
+    QCOMPARE(items, (QStringList{"AB", "abc", "ABC", "Abc", "ZOO"}));
+    std::vector<QStringView> views{u"ZOO", u"abc", u"ABC", u"AB"};
+    lookups::sortLikeAListBox(views);
+    QCOMPARE(views, (std::vector<QStringView>{u"AB", u"abc", u"ABC", u"ZOO"}));
+    QLocale::setDefault(QLocale::c());
+}
+
+QTEST_GUILESS_MAIN(TestListOrder)
+#include "tst_list_order.moc"
