@@ -56,6 +56,13 @@ public:
 
     bool operator==(const RichEditText& other) const;
 
+    // The Windows-1252 bytes the content comes from when it was made by fromAnsi, else
+    // empty: searches that read every list can then read them without decoding them.
+    QByteArrayView ansi() const { return m_data->ansi; }
+    // Whether both are copies of one content: a test that a text is unchanged which
+    // neither decodes nor compares it.
+    bool sharesContentWith(const RichEditText& other) const { return m_data == other.m_data; }
+
 private:
     struct Data {
         // Decoded from `ansi` on first use when that is not empty.

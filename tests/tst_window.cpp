@@ -240,6 +240,7 @@ void WindowTest::layout_data() {
         bye, false);
     row("RichEdit11", panel, {9, 63, 216, 400}, {});
     row("EdN", panel, {524, 382, 40, 24}, "15");
+    row("BtnRecherche", form, {600, 30, 45, 25}, {}, QStringLiteral("Recherche avancée"));
 }
 
 void WindowTest::layout() {
@@ -279,8 +280,8 @@ void WindowTest::window() {
     QVERIFY((form.geometry().center() - screenCentre).manhattanLength() <= 2);
 
     // Later controls lie above earlier ones: the creation order is the stacking order.
-    QCOMPARE(directChildWidgets(&form),
-             (QStringList{"BB3", "BI0", "Image1", "SpeedButton1", "Panel1", "Voir"}));
+    QCOMPARE(directChildWidgets(&form), (QStringList{"BB3", "BI0", "Image1", "SpeedButton1",
+                                                     "Panel1", "Voir", "BtnRecherche"}));
     QCOMPARE(directChildWidgets(control<QWidget>("Panel1")),
              (QStringList{"Label1", "Label2", "Label4", "Label5", "Label3", "Label6", "Label7",
                           "Edit100", "Edit200", "Edit300", "Edit4", "BitBtn1", "BitBtn2", "CB",
@@ -632,6 +633,13 @@ void WindowTest::drag_data() {
         << QPoint(20, 10) << "BB3" << Qt::RightButton << false;
     QTest::newRow("button on the window, right button")
         << QPoint(300, 215) << "Voir" << Qt::RightButton << false;
+    QTest::newRow("search button") << QPoint(620, 40) << "BtnRecherche" << Qt::LeftButton << false;
+    QTest::newRow("search button, right button")
+        << QPoint(644, 54) << "BtnRecherche" << Qt::RightButton << false;
+    QTest::newRow("margin left of the search button")
+        << QPoint(595, 40) << "Form1" << Qt::LeftButton << true;
+    QTest::newRow("margin under the search button")
+        << QPoint(620, 70) << "Form1" << Qt::LeftButton << true;
 }
 
 void WindowTest::drag() {

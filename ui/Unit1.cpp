@@ -1,6 +1,7 @@
 // TForm1: construction in the layout's creation order, then binding and handlers.
 #include "Unit1.h"
 
+#include "AdvancedSearchWindow.h"
 #include "Binding.h"
 #include "CommandGuard.h"
 #include "Commands.h"
@@ -93,6 +94,7 @@ TForm1::TForm1(wordlists::LengthStreams& streams, QWidget* parent)
 
     createWindowControls();
     createPanelControls();
+    createSearchButton();
     bindControls();
     connectButtons();
     setTabOrder();
@@ -195,6 +197,15 @@ void TForm1::createPanelControls() {
     EdN->setDigitsOnly(true);
 }
 
+// In the free top-right margin, above everything else; the other presses on the margin
+// still move the window.
+void TForm1::createSearchButton() {
+    BtnRecherche = speedButton(this, "BtnRecherche", {600, 30, 45, 25}, ":/art/search.png",
+                               QStringLiteral("Recherche avancée"));
+    BtnRecherche->setAttribute(Qt::WA_NoMousePropagation);
+    connect(BtnRecherche, &QToolButton::clicked, this, &TForm1::BtnRechercheClick);
+}
+
 void TForm1::bindControls() {
     bindEdit(m_state.Edit300, Edit300);
     bindEdit(m_state.Edit100, Edit100);
@@ -254,6 +265,27 @@ void TForm1::BI0Click() {
 
 void TForm1::SpeedButton1Click() {
     runCommand([this] { openHelpPage(m_state.StartDir); });
+}
+
+void TForm1::BtnRechercheClick() {
+    if (!m_search) {
+        m_search = new AdvancedSearchWindow(m_state.lengthStreams(), this);
+        // Beside this window, on the side where the screen has room for it.
+        constexpr int kGap = 6;
+        QRect place(geometry().topRight() + QPoint(kGap, 0), m_search->size());
+        if (QScreen* screen = this->screen()) {
+            const QRect room = screen->availableGeometry();
+            if (place.right() > room.right())
+                place.moveRight(geometry().left() - kGap);
+            if (place.left() < room.left())
+                place.moveRight(room.right());
+            place.moveBottom(std::min(place.bottom(), room.bottom()));
+        }
+        m_search->move(place.topLeft());
+    }
+    m_search->show();
+    m_search->raise();
+    m_search->activateWindow();
 }
 
 void TForm1::RichEdit11MouseDown() {

@@ -18,6 +18,7 @@ class QToolButton;
 
 namespace ui {
 
+class AdvancedSearchWindow;
 class ResultView;
 class TypedEdit;
 
@@ -34,10 +35,13 @@ public:
     void BI0Click();
     void SpeedButton1Click();
     void RichEdit11MouseDown();
+    // Shows the advanced search beside the window, made at the first press.
+    void BtnRechercheClick();
 
 private:
     void createWindowControls();
     void createPanelControls();
+    void createSearchButton();
     void bindControls();
     void connectButtons();
     void setTabOrder();
@@ -73,6 +77,9 @@ private:
     QPushButton* BitBtn4 = nullptr;
     ResultView* RichEdit11 = nullptr;
     TypedEdit* EdN = nullptr;
+
+    QToolButton* BtnRecherche = nullptr;
+    AdvancedSearchWindow* m_search = nullptr; // a child window: closes with this one
 };
 
 } // namespace ui

@@ -52,3 +52,7 @@ g -stroke none -fill '#204080' -font Carlito-Bold -pointsize 9 -draw "text 0,7 '
 g -stroke '#204080' -strokewidth 1 -fill '#ffffff' -draw 'ellipse 7.5,8 7,4.5 0,360' \
     -fill '#1060c0' -stroke none -draw 'circle 7.5,8 7.5,5' -fill '#000000' \
     -draw 'circle 7.5,8 7.5,6.5' look.png
+# The advanced search: a magnifying glass over a cream tile's letter.
+g -stroke '#204080' -strokewidth 2 -fill '#f3e2b3' -draw 'circle 6.5,6.5 6.5,1.5' \
+    -stroke none -fill '#20303a' -font Carlito-Bold -pointsize 8 -draw "text 4,9.5 'A'" \
+    -stroke '#7a5a2a' -strokewidth 3 -draw 'line 10.5,10.5 14.5,14.5' search.png

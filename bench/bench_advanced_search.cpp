@@ -1,0 +1,167 @@
+// advanced_search/<mode>: the slowest input of each advanced search on the default
+// dictionary, beside one plain pass over the bytes of the 21 length lists.
+#include "AdvancedSearch.h"
+#include "FileTables.h"
+#include "LengthStreams.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using lookups::SearchMode;
+using lookups::SearchRequest;
+
+// The folder that holds "Dll": VOCABREL_DLL_DIR, else the working directory when it holds
+// one (as bench/run starts us), else build/share.
+QString dictionaryFolder() {
+    const QString fromEnvironment = qEnvironmentVariable("VOCABREL_DLL_DIR");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    if (QDir::current().exists(QStringLiteral("Dll")))
+        return QDir::currentPath();
+    return QStringLiteral("build/share");
+}
+
+struct Dictionary {
+    wordlists::LengthStreams streams;
+    std::array<QByteArray, wordlists::kLengthSlots> bytes; // the files as they are on disk
+
+    Dictionary() {
+        const QString folder = dictionaryFolder();
+        if (!QDir(folder).exists(QStringLiteral("Dll"))) {
+            std::fprintf(stderr, "No Dll folder in %s: set VOCABREL_DLL_DIR.\n",
+                         qPrintable(folder));
+            std::exit(1);
+        }
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(folder);
+        streams.loadAll();
+        for (int slot = 0; slot < wordlists::kLengthSlots; ++slot) {
+            QString name = wordlists::lengthListName(slot);
+            QFile file(name.replace(QLatin1Char('\\'), QLatin1Char('/')));
+            if (file.open(QIODevice::ReadOnly))
+                bytes[size_t(slot)] = file.readAll();
+        }
+        QDir::setCurrent(previous);
+    }
+};
+
+const Dictionary& dictionary() {
+    static const Dictionary loaded;
+    return loaded;
+}
+
+// The baseline: one plain pass over every byte of the 21 length lists, counting lines.
+std::size_t countLines(const Dictionary& dict) {
+    std::size_t lines = 0;
+    for (const QByteArray& list : dict.bytes)
+        lines += std::size_t(std::count(list.begin(), list.end(), '\n'));
+    return lines;
+}
+
+void baseline(benchmark::State& state) {
+    const Dictionary& dict = dictionary();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(countLines(dict));
+}
+
+double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Times `step` per iteration, with baseline passes after each (not counted in the figure),
+// and sets the ratio of the medians: pairs taken side by side see the same load on a
+// shared machine. The first pass only warms the caches that `step` may have emptied.
+template <typename Step> void timedBesideBaseline(benchmark::State& state, Step&& step) {
+    const Dictionary& dict = dictionary();
+    std::vector<double> ours;
+    std::vector<double> baseline;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        ours.push_back(secondsSince(start));
+        state.PauseTiming();
+        benchmark::DoNotOptimize(countLines(dict));
+        const auto baselineStart = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(countLines(dict));
+        baseline.push_back(secondsSince(baselineStart));
+        state.ResumeTiming();
+    }
+    state.counters["ratio"] = median(ours) / median(baseline);
+}
+
+void ours(benchmark::State& state, const SearchRequest& request) {
+    const Dictionary& dict = dictionary();
+    lookups::AdvancedSearch engine(dict.streams);
+    const qsizetype found = engine.run(request).count(); // builds the index, once
+    if (found == 0) {
+        state.SkipWithError("the search found nothing: not the dictionary expected");
+        return;
+    }
+    timedBesideBaseline(state, [&] { benchmark::DoNotOptimize(engine.run(request).count()); });
+    state.counters["words"] = double(found);
+}
+
+// The index is built at the first search after the lists are loaded: that key press
+// pays for it once.
+void oursFirstSearch(benchmark::State& state) {
+    const Dictionary& dict = dictionary();
+    const SearchRequest request{SearchMode::Hooks, QStringLiteral("AIME")};
+    timedBesideBaseline(state, [&] {
+        lookups::AdvancedSearch engine(dict.streams);
+        benchmark::DoNotOptimize(engine.run(request).count());
+    });
+}
+
+// The slowest input found for each mode on the default dictionary, among racks of common
+// letters, patterns that keep most words until their last test, and big letter sets.
+// Anagrams: 7 letters, 2 jokers and every shorter word, the widest scan there is.
+const SearchRequest kAnagrams{SearchMode::Anagrams, QStringLiteral("ESARTIN??"), true};
+// Rack plus one: 8 common letters, the 9-letter list being one of the two largest.
+const SearchRequest kPlusOne{SearchMode::PlusOne, QStringLiteral("EEAIRSTN")};
+// A pattern that no length and no letter count can rule out early.
+const SearchRequest kPattern{SearchMode::Pattern, QStringLiteral("*E*S")};
+// Letter sets cost one compare per letter: vowels twice, over almost every word.
+const SearchRequest kLetterSets{SearchMode::Pattern, QStringLiteral("*[AEIOU]*[AEIOU]*")};
+const SearchRequest kHooks{SearchMode::Hooks, QStringLiteral("ENTRAI")};
+
+} // namespace
+
+#define ADVANCED_SEARCH_FIGURE(figure, request)                                                    \
+    BENCHMARK_CAPTURE(ours, figure, request)                                                       \
+        ->Name("advanced_search/" #figure "/ours")                                                 \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->UseRealTime();                                                                           \
+    BENCHMARK(baseline)                                                                            \
+        ->Name("advanced_search/" #figure "/baseline")                                             \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->UseRealTime()
+
+ADVANCED_SEARCH_FIGURE(anagrams, kAnagrams);
+ADVANCED_SEARCH_FIGURE(plus_one, kPlusOne);
+ADVANCED_SEARCH_FIGURE(pattern, kPattern);
+ADVANCED_SEARCH_FIGURE(pattern_letter_sets, kLetterSets);
+ADVANCED_SEARCH_FIGURE(hooks, kHooks);
+BENCHMARK(oursFirstSearch)
+    ->Name("advanced_search/first_search/ours")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(baseline)
+    ->Name("advanced_search/first_search/baseline")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
