@@ -84,17 +84,25 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Times `step` per iteration, with baseline passes after each (not counted in the figure),
-// and sets the ratio of the medians: pairs taken side by side see the same load on a
-// shared machine. The first pass only warms the caches that `step` may have emptied.
+// Times `step` per iteration, with baseline passes beside it (not counted in the figure),
+// and sets the ratio of the medians: samples taken side by side see the same load on a
+// shared machine. A baseline sample follows the first step and then each millisecond or
+// so of steps, so that fast steps are not drowned in baseline passes. Its first pass only
+// warms the caches that `step` may have emptied.
 template <typename Step> void timedBesideBaseline(benchmark::State& state, Step&& step) {
+    constexpr double kStepsPerBaseline = 1e-3; // seconds of steps between two samples
     const Dictionary& dict = dictionary();
     std::vector<double> ours;
     std::vector<double> baseline;
+    double sinceSample = kStepsPerBaseline;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         step();
         ours.push_back(secondsSince(start));
+        sinceSample += ours.back();
+        if (sinceSample < kStepsPerBaseline)
+            continue;
+        sinceSample = 0;
         state.PauseTiming();
         benchmark::DoNotOptimize(countLines(dict));
         const auto baselineStart = std::chrono::steady_clock::now();
