@@ -1,6 +1,7 @@
 // advanced_search/<mode>: the slowest input of each advanced search on the default
 // dictionary, beside one plain pass over the bytes of the 21 length lists.
 #include "AdvancedSearch.h"
+#include "BenchFiles.h"
 #include "FileTables.h"
 #include "LengthStreams.h"
 
@@ -11,9 +12,9 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -45,6 +46,7 @@ struct Dictionary {
         }
         const QString previous = QDir::currentPath();
         QDir::setCurrent(folder);
+        benchsupport::prepareRun(); // the allocator as every benchmark has it
         streams.loadAll();
         for (int slot = 0; slot < wordlists::kLengthSlots; ++slot) {
             QString name = wordlists::lengthListName(slot);
@@ -80,24 +82,40 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// Processor time of this thread: unlike the clock on the wall, it does not count the time
+// the thread waits for a core, which on a shared machine falls more often on long steps.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
-// Times `step` per iteration, with baseline passes after each (not counted in the figure),
-// and sets the ratio of the medians: pairs taken side by side see the same load on a
-// shared machine. The first pass only warms the caches that `step` may have emptied.
+double secondsSince(double start) {
+    return threadSeconds() - start;
+}
+
+// Times `step` per iteration, with baseline passes beside it (not counted in the figure),
+// and sets the ratio of the medians of their processor times: samples taken side by side
+// see the same load on a shared machine. A baseline sample follows the first step and then each
+// millisecond or so of steps, so that fast steps are not drowned in baseline passes. Its first pass
+// only warms the caches that `step` may have emptied.
 template <typename Step> void timedBesideBaseline(benchmark::State& state, Step&& step) {
+    constexpr double kStepsPerBaseline = 1e-3; // seconds of steps between two samples
     const Dictionary& dict = dictionary();
     std::vector<double> ours;
     std::vector<double> baseline;
+    double sinceSample = kStepsPerBaseline;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadSeconds();
         step();
         ours.push_back(secondsSince(start));
+        sinceSample += ours.back();
+        if (sinceSample < kStepsPerBaseline)
+            continue;
+        sinceSample = 0;
         state.PauseTiming();
         benchmark::DoNotOptimize(countLines(dict));
-        const auto baselineStart = std::chrono::steady_clock::now();
+        const double baselineStart = threadSeconds();
         benchmark::DoNotOptimize(countLines(dict));
         baseline.push_back(secondsSince(baselineStart));
         state.ResumeTiming();

@@ -39,7 +39,7 @@ int64_t countLinesOfLength(const benchsupport::PlainBytes& bytes, int length) {
 }
 
 void ours(benchmark::State& state) {
-    benchsupport::requireDictionary();
+    benchsupport::prepareRun();
     wordlists::LengthStreams streams;
     lookups::WindowState window(streams);
     window.CB.setText(QString(QLatin1Char(kLetter)));
@@ -55,7 +55,7 @@ void ours(benchmark::State& state) {
 }
 
 void baseline(benchmark::State& state) {
-    benchsupport::requireDictionary();
+    benchsupport::prepareRun();
     const std::string path = benchsupport::diskPath(wordlists::letterListName(kLetter));
     for (auto _ : state) {
         const benchsupport::PlainBytes bytes = benchsupport::readPlain(path);

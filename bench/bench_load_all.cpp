@@ -12,7 +12,7 @@
 namespace {
 
 void ours(benchmark::State& state) {
-    benchsupport::requireDictionary();
+    benchsupport::prepareRun();
     for (auto _ : state) {
         wordlists::LengthStreams streams;
         lookups::WindowState window(streams);
@@ -22,7 +22,7 @@ void ours(benchmark::State& state) {
 }
 
 void baseline(benchmark::State& state) {
-    benchsupport::requireDictionary();
+    benchsupport::prepareRun();
     std::array<std::string, wordlists::kLengthSlots> paths;
     for (int slot = 0; slot < wordlists::kLengthSlots; ++slot)
         paths[static_cast<size_t>(slot)] = benchsupport::diskPath(wordlists::lengthListName(slot));

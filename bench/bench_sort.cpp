@@ -25,7 +25,7 @@ void useFrenchLocale() {
 }
 
 void ours(benchmark::State& state) {
-    benchsupport::requireDictionary();
+    benchsupport::prepareRun();
     useFrenchLocale();
     wordlists::LengthStreams streams;
     lookups::WindowState window(streams);
@@ -45,7 +45,7 @@ void ours(benchmark::State& state) {
 }
 
 void baseline(benchmark::State& state) {
-    benchsupport::requireDictionary();
+    benchsupport::prepareRun();
     useFrenchLocale();
     const QStringList words = wordlists::readLetterList(kLetter);
     QCollator collator;

@@ -28,7 +28,7 @@ QAbstractItemView* resultView(QWidget& window) {
 }
 
 void ours(benchmark::State& state) {
-    benchsupport::requireDictionary();
+    benchsupport::prepareRun();
     benchsupport::failOnReports();
     int rows = 0;
     bool showsRows = false;
@@ -65,7 +65,7 @@ void ours(benchmark::State& state) {
 }
 
 void baseline(benchmark::State& state) {
-    benchsupport::requireDictionary();
+    benchsupport::prepareRun();
     benchsupport::failOnReports();
     wordlists::LengthStreams streams;
     streams.loadAll();

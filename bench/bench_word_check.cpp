@@ -43,7 +43,7 @@ struct LoadedWindow {
 };
 
 void check(benchmark::State& state, const std::string& word, const QString& expected) {
-    benchsupport::requireDictionary();
+    benchsupport::prepareRun();
     LoadedWindow loaded;
     const QString typed = QString::fromStdString(word);
     for (auto _ : state) {
@@ -64,7 +64,7 @@ void oursMissing(benchmark::State& state) {
 }
 
 void baselineFound(benchmark::State& state) {
-    benchsupport::requireDictionary();
+    benchsupport::prepareRun();
     const benchsupport::PlainBytes bytes = listBytes();
     const std::string word = wordNearTheEnd();
     for (auto _ : state) {
@@ -74,7 +74,7 @@ void baselineFound(benchmark::State& state) {
 }
 
 void baselineMissing(benchmark::State& state) {
-    benchsupport::requireDictionary();
+    benchsupport::prepareRun();
     const benchsupport::PlainBytes bytes = listBytes();
     const std::string word = kMissingWord;
     for (auto _ : state) {

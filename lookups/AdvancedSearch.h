@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace wordlists {
 class LengthStreams;
@@ -53,6 +54,8 @@ private:
     std::shared_ptr<const WordIndex> m_index;
     // The lists as they were indexed: shared copies, compared with the lists as they are.
     std::array<platform::RichEditText, wordlists::kLengthSlots> m_indexedLists;
+    // Working room of the pattern search, kept between searches.
+    std::vector<std::uint32_t> m_scratch;
 };
 
 } // namespace lookups

@@ -11,8 +11,12 @@ void WindowState::BitBtn4Click() {
     // command leaves it, and the result is the same.
     const platform::RichEditText shown = RichEdit11.lines();
     std::vector<QStringView> lines = shown.lineViews();
-    sortLikeAListBox(lines);
-    const platform::RichEditText sorted = platform::RichEditText::fromLines(lines);
+    const bool reordered = sortLikeAListBox(lines);
+    // Lines in order already, each ending with a line end, are the text as it stands.
+    const bool unchanged =
+        !reordered && (shown.isEmpty() || shown.content().endsWith(QLatin1Char('\n')));
+    const platform::RichEditText sorted =
+        unchanged ? shown : platform::RichEditText::fromLines(lines);
 
     RichEdit11.clear();
     RichEdit11.setLines(sorted);

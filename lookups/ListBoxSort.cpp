@@ -54,14 +54,16 @@ bool isPlainLetters(QStringView word) {
     return other == 0;
 }
 
-template <typename Items> void sortWith(Items& items, auto before) {
+template <typename Items> bool sortWith(Items& items, auto before) {
     // A stable sort leaves a list with no line before its predecessor as it is, so that
     // check, one comparison a line, spares the sort's n log n comparisons.
-    if (!std::is_sorted(items.begin(), items.end(), before))
-        std::stable_sort(items.begin(), items.end(), before);
+    if (std::is_sorted(items.begin(), items.end(), before))
+        return false;
+    std::stable_sort(items.begin(), items.end(), before);
+    return true;
 }
 
-template <typename Items> void sortItems(Items& items) {
+template <typename Items> bool sortItems(Items& items) {
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(false);
@@ -71,20 +73,21 @@ template <typename Items> void sortItems(Items& items) {
     if (ordersPlainLettersAlphabetically(collator.locale()) &&
         std::all_of(items.begin(), items.end(),
                     [](const auto& item) { return isPlainLetters(item); })) {
-        sortWith(items, [](QStringView a, QStringView b) { return comparePlainLetters(a, b) < 0; });
-        return;
+        return sortWith(items,
+                        [](QStringView a, QStringView b) { return comparePlainLetters(a, b) < 0; });
     }
-    sortWith(items, [&](QStringView a, QStringView b) { return collator.compare(a, b) < 0; });
+    return sortWith(items,
+                    [&](QStringView a, QStringView b) { return collator.compare(a, b) < 0; });
 }
 
 } // namespace
 
-void sortLikeAListBox(std::vector<QStringView>& lines) {
-    sortItems(lines);
+bool sortLikeAListBox(std::vector<QStringView>& lines) {
+    return sortItems(lines);
 }
 
-void sortLikeAListBox(QStringList& items) {
-    sortItems(items);
+bool sortLikeAListBox(QStringList& items) {
+    return sortItems(items);
 }
 
 void ListBox::sortItems() {

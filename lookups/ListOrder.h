@@ -10,9 +10,10 @@
 
 namespace lookups {
 
-// Lines already in order, as a letter listing usually is, cost one comparison each.
-void sortLikeAListBox(std::vector<QStringView>& lines);
-void sortLikeAListBox(QStringList& items);
+// Lines already in order, as a letter listing usually is, cost one comparison each. True
+// when the order changed.
+bool sortLikeAListBox(std::vector<QStringView>& lines);
+bool sortLikeAListBox(QStringList& items);
 
 // Whether the collation of `locale` orders words of the plain letters A to Z (either
 // case) as the alphabet does, case aside, a shorter word before its longer ones: true for

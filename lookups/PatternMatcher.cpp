@@ -70,14 +70,15 @@ PatternMatcher::PatternMatcher(const std::vector<PatternToken>& tokens) {
 
 std::vector<std::uint32_t> PatternMatcher::matching(const char* packed,
                                                     const LetterSummary* summaries,
-                                                    std::size_t count, int length) const {
+                                                    std::size_t count, int length,
+                                                    std::vector<std::uint32_t>& scratch) const {
     std::vector<std::uint32_t> found;
     if (length < fixedPlaces() || (!m_hasStar && length != fixedPlaces()))
         return found;
-    // Room for every word, written without a test per word and cut to size at the end:
-    // most patterns typed while a word takes shape match many words.
-    found.resize(count);
-    std::uint32_t* out = found.data();
+    // Room for every word, written without a test per word; the matches are copied out.
+    if (scratch.size() < count)
+        scratch.resize(count);
+    std::uint32_t* out = scratch.data();
     std::size_t matched = 0;
 
     // Everything the loop reads, copied into locals: the stores of the results could
@@ -176,7 +177,7 @@ std::vector<std::uint32_t> PatternMatcher::matching(const char* packed,
         out[matched] = std::uint32_t(i);
         matched += ok;
     }
-    found.resize(matched);
+    found.assign(out, out + matched);
     return found;
 }
 

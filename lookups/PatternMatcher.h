@@ -21,8 +21,11 @@ public:
 
     // Numbers of the words of `packed` (`count` words of `length` letters, no separators,
     // `summaries` those of each) that match, in order.
+    // `scratch` is room the caller keeps from one search to the next: written pages stay
+    // mapped, where a new buffer of that size would come fresh from the system each time.
     std::vector<std::uint32_t> matching(const char* packed, const LetterSummary* summaries,
-                                        std::size_t count, int length) const;
+                                        std::size_t count, int length,
+                                        std::vector<std::uint32_t>& scratch) const;
 
 private:
     // A run of places with no star inside: a slice of the places.

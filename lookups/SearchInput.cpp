@@ -1,6 +1,8 @@
 // Folding typed text and reading it as a rack, a word or a pattern.
 #include "SearchInput.h"
 
+#include "LetterFolding.h"
+
 #include <QChar>
 
 namespace lookups {
@@ -111,45 +113,10 @@ ParsedInput parsePattern(QStringView text) {
     return input;
 }
 
-QString spellOutLigatures(QStringView text) {
-    QString spelled;
-    spelled.reserve(text.size() + 4);
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case 0x0152: // Œ
-        case 0x0153: // œ
-            spelled += QLatin1String("OE");
-            break;
-        case 0x00C6: // Æ
-        case 0x00E6: // æ
-            spelled += QLatin1String("AE");
-            break;
-        case 0x00DF: // ß
-        case 0x1E9E: // ẞ
-            spelled += QLatin1String("SS");
-            break;
-        default:
-            spelled += c;
-        }
-    }
-    return spelled;
-}
-
 } // namespace
 
 QString foldTyped(QStringView text) {
-    const QString decomposed = spellOutLigatures(text).normalized(QString::NormalizationForm_D);
-    QString folded;
-    folded.reserve(decomposed.size());
-    for (QChar c : decomposed) {
-        // A mark left alone by the decomposition is the accent of the letter before it.
-        const bool accent = c.category() == QChar::Mark_NonSpacing ||
-                            c.category() == QChar::Mark_SpacingCombining ||
-                            c.category() == QChar::Mark_Enclosing;
-        if (!accent || folded.isEmpty())
-            folded += c.toUpper();
-    }
-    return folded;
+    return wordlists::foldLetters(text);
 }
 
 ParsedInput parseInput(SearchMode mode, QStringView typed) {

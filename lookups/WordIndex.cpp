@@ -133,9 +133,4 @@ std::pair<qsizetype, qsizetype> WordIndex::prefixRange(int length, QByteArrayVie
     return {first, last};
 }
 
-bool WordIndex::contains(QByteArrayView word) const {
-    const auto [first, last] = prefixRange(int(word.size()), word);
-    return first < last;
-}
-
 } // namespace lookups

@@ -35,8 +35,6 @@ public:
     // All the words of `length` letters, one after the other without separators.
     const char* packed(int length) const { return shelf(length).letters.data(); }
     const LetterSummary* summaries(int length) const { return shelf(length).summaries.data(); }
-    // Whether `word` (A to Z) is in the dictionary.
-    bool contains(QByteArrayView word) const;
     // Range [first, last) of the words of `length` letters that begin with `prefix`.
     std::pair<qsizetype, qsizetype> prefixRange(int length, QByteArrayView prefix) const;
 

@@ -209,7 +209,7 @@ template <typename Lines> QString joinedWithLineEnds(const Lines& lines) {
 } // namespace
 
 RichEditText RichEditText::fromLines(const QStringList& lines) {
-    return RichEditText(make(joinedWithLineEnds(lines), lines.size()));
+    return RichEditText(make(joinedWithLineEnds(lines)));
 }
 
 RichEditText RichEditText::fromLines(std::span<const QStringView> lines) {

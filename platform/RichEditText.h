@@ -24,6 +24,7 @@ public:
     static RichEditText fromText(QStringView text);
     // Same as fromText(listText(items)), without building the intermediate text.
     static RichEditText fromLines(const QStringList& lines);
+    // The same for lines that hold no line end, such as the lineViews() of a content.
     static RichEditText fromLines(std::span<const QStringView> lines);
     // Same as fromText(fromAnsi(bytes)), but the bytes are kept: a whole word list is loaded
     // at the cost of reading it, searched over its bytes, and its lines are decoded one at

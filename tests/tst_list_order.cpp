@@ -97,8 +97,9 @@ void TestListOrder::languagesWithLettersOfTheirOwnUseTheCollator() {
 void TestListOrder::sortKeepsEqualWordsInTheirOrder() {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QStringList items{"abc", "ZOO", "ABC", "Abc", "AB"};
-    lookups::sortLikeAListBox(items);
+    QVERIFY(lookups::sortLikeAListBox(items));
     QCOMPARE(items, (QStringList{"AB", "abc", "ABC", "Abc", "ZOO"}));
+    QVERIFY(!lookups::sortLikeAListBox(items)); // in order: nothing moves
     std::vector<QStringView> views{u"ZOO", u"abc", u"ABC", u"AB"};
     lookups::sortLikeAListBox(views);
     QCOMPARE(views, (std::vector<QStringView>{u"AB", u"abc", u"ABC", u"ZOO"}));

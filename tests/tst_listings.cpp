@@ -63,6 +63,7 @@ private slots:
     void sort_data();
     void sort();
     void sortAfterLetterListing();
+    void sortEndsTheLastLine();
 
 private:
     void writeLetterList(char letter, const QByteArray& bytes) {
@@ -361,6 +362,14 @@ void TestListings::sortAfterLetterListing() {
     s.BitBtn4Click();
     QCOMPARE(s.RichEdit11.lines().lines(), (QStringList{"ABC ", "ABRI", "AÎNÉ", "ALLO"}));
     QVERIFY(!s.BitBtn4.enabled());
+}
+
+// Lines already in order still come back one per line, the last one ended too.
+void TestListings::sortEndsTheLastLine() {
+    lookups::WindowState& s = *m_state;
+    s.RichEdit11.setText(u"ABAT\r\nABBE");
+    s.BitBtn4Click();
+    QCOMPARE(s.RichEdit11.text(), QStringLiteral("ABAT\r\nABBE\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestListings)

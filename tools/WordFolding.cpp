@@ -1,6 +1,8 @@
 // Folding of source lines to capital-letter words, and splitting of a whole word list.
 #include "WordFolding.h"
 
+#include "LetterFolding.h"
+
 #include <QChar>
 #include <QSet>
 #include <QString>
@@ -26,47 +28,15 @@ QByteArrayView trimmed(QByteArrayView line) {
     return line.sliced(begin, end - begin);
 }
 
-// Letters that Unicode decomposition leaves whole but French spelling writes as two letters.
-QLatin1String spelledOut(char16_t c) {
-    switch (c) {
-    case 0x0152: // Œ
-    case 0x0153: // œ
-        return QLatin1String("OE");
-    case 0x00C6: // Æ
-    case 0x00E6: // æ
-        return QLatin1String("AE");
-    case 0x00DF: // ß
-    case 0x1E9E: // ẞ
-        return QLatin1String("SS");
-    default:
-        return {};
-    }
-}
-
-// The full fold: decompose, drop the accents, spell out ligatures, upper-case; empty when a
-// character is left that is not A to Z. No minimum length here. Ligatures are spelled out
-// after decomposition so that accented ones, such as Ǣ (Æ with macron), fold too.
+// The full fold: empty when a character is left that is not A to Z. No minimum length here.
 QByteArray foldText(const QString& text) {
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    const QString letters = wordlists::foldLetters(text);
     QByteArray folded;
-    folded.reserve(decomposed.size() + 2);
-    for (QChar c : decomposed) {
-        switch (c.category()) {
-        case QChar::Mark_NonSpacing:
-        case QChar::Mark_SpacingCombining:
-        case QChar::Mark_Enclosing:
-            continue; // the accent, separated from its letter by the decomposition
-        default:
-            break;
-        }
-        if (const QLatin1String letters = spelledOut(c.unicode()); !letters.isEmpty()) {
-            folded += QByteArrayView(letters.data(), letters.size());
-            continue;
-        }
-        const char16_t u = c.toUpper().unicode();
-        if (u < u'A' || u > u'Z')
+    folded.reserve(letters.size());
+    for (QChar c : letters) {
+        if (c < QLatin1Char('A') || c > QLatin1Char('Z'))
             return {};
-        folded += static_cast<char>(u);
+        folded += static_cast<char>(c.unicode());
     }
     return folded;
 }

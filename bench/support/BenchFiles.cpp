@@ -1,4 +1,4 @@
-// Plain reads for the baselines, and the dictionary check.
+// Plain reads for the baselines, and what every benchmark does first.
 #include "BenchFiles.h"
 
 #include "FileTables.h"
@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <malloc.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,7 +40,9 @@ std::string diskPath(const QString& tableName) {
     return path.toStdString();
 }
 
-void requireDictionary() {
+void prepareRun() {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
     for (int slot = 0; slot < wordlists::kLengthSlots; ++slot) {
         const std::string path = diskPath(wordlists::lengthListName(slot));
         if (::access(path.c_str(), R_OK) != 0) {

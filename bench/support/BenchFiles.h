@@ -1,5 +1,5 @@
-// What the baselines share: the dictionary's files read with plain POSIX calls, and a
-// check that the benchmarks run beside a dictionary.
+// What the benchmarks share: the dictionary's files read with plain POSIX calls, and
+// what every benchmark does first.
 #pragma once
 
 #include <QString>
@@ -20,7 +20,11 @@ PlainBytes readPlain(const std::string& path);
 // Path on disk of a table name such as "Dll\\rodi.dat", relative to the working directory.
 std::string diskPath(const QString& tableName);
 
-// Stops the program with a message when the working directory holds no dictionary.
-void requireDictionary();
+// Called first by every benchmark. Stops the program with a message when the working
+// directory holds no dictionary, and fixes the allocator's thresholds: left to adapt, glibc
+// may serve one side of a figure from memory already mapped and the other from fresh
+// pages, which changes a ratio by twice or more. Fixed, big blocks always come fresh from
+// the system, as at the program's start.
+void prepareRun();
 
 } // namespace benchsupport
