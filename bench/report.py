@@ -45,13 +45,23 @@ def main(out_path, targets_path, peak_path, *result_paths):
                 seconds = entry["real_time"] * SCALE[entry["time_unit"]]
                 medians.setdefault(figure, {})[side] = seconds
 
-    # The ratio, from the medians of the same run, as a counter on each of our entries.
+    # A program may time its baseline beside each of our samples and set the ratio itself;
+    # the median of that counter is then the figure's ratio.
+    ratios = {}
+    for entry in merged["benchmarks"]:
+        figure, side = split_name(entry["run_name"])
+        if side == "ours" and entry.get("aggregate_name") == "median" and "ratio" in entry:
+            ratios[figure] = entry["ratio"]
+
+    # Otherwise the ratio of the medians of the same run, as a counter on our entries.
     for entry in merged["benchmarks"]:
         if entry.get("run_type") != "aggregate":
             continue
         figure, side = split_name(entry["run_name"])
         sides = medians.get(figure, {})
-        if side == "ours" and "ours" in sides and sides.get("baseline"):
+        if figure in ratios or side != "ours":
+            continue
+        if "ours" in sides and sides.get("baseline"):
             entry["ratio"] = sides["ours"] / sides["baseline"]
 
     peak_mb = None
@@ -84,7 +94,7 @@ def main(out_path, targets_path, peak_path, *result_paths):
             rows.append((figure, "not measured", "-", "-", "-", "NO"))
             all_met = False
             continue
-        ratio = sides["ours"] / sides["baseline"]
+        ratio = ratios.get(figure, sides["ours"] / sides["baseline"])
         if kind == "ratio<=":
             target, met = f"ratio <= {value:g}", ratio <= value
         elif kind == "faster>=":
