@@ -12,9 +12,11 @@
 #include <QCollator>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <map>
 #include <optional>
 #include <random>
 
@@ -58,6 +60,28 @@ void writeDictionary(const DllFixture& fixture) {
     letter('H', "\xFF\xFE" + utf16Units(QStringLiteral("HA\r\nHOTEL") + QChar(u'\0') + "HIBOU"));
     letter('I', "\xFF\xFE" + utf16Units("IF\n\rILE\r\rIRIS"));
     letter('Z', testsupport::utf16Lines({"ZOO", "ZEN", "ZERO", "ZA", "ZONE", "ZEBRE", "ZESTE"}));
+}
+
+// Every file and folder under `root` with its bytes, but for the two lists the session
+// changes itself: the A list and the ten-letter list (sometimes a folder).
+std::map<QString, QByteArray> snapshot(const QString& root) {
+    const auto nameOf = [](QString tableName) {
+        return QFileInfo(tableName.replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    };
+    const QStringList changed = {nameOf(wordlists::letterListName('A')),
+                                 nameOf(wordlists::lengthListName(8))};
+    std::map<QString, QByteArray> entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (changed.contains(it.fileName()))
+            continue;
+        QFile file(path);
+        entries[QDir(root).relativeFilePath(path)] =
+            file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    return entries;
 }
 
 bool isKnownReport(const QString& report) {
@@ -350,6 +374,7 @@ void RandomSessionTest::fiveThousandRandomActions() {
 
     DllFixture fixture;
     writeDictionary(fixture);
+    const std::map<QString, QByteArray> files = snapshot(fixture.root());
     Session session(fixture, seed);
     session.open();
     QStringList recent;
@@ -368,6 +393,8 @@ void RandomSessionTest::fiveThousandRandomActions() {
           session.letterListings, session.sorts, session.reports);
     QVERIFY(session.found > 0 && session.letterListings > 0 && session.sorts > 0 &&
             session.reports > 0);
+    // The program writes no file: the folder holds what the test put there, unchanged.
+    QVERIFY(snapshot(fixture.root()) == files);
 }
 
 QTEST_MAIN(RandomSessionTest)
