@@ -1,11 +1,14 @@
 // Letter-list decoding on any bytes: the encoding error comes exactly when one byte is left
 // after the mark, items never hold a line end or a NUL, they join back to the text the
-// bytes hold up to the first NUL, and a leading FF FE changes nothing but itself.
+// bytes hold up to the first NUL, and a leading FF FE changes nothing but itself. The list
+// a listing reads gives the same items, and of each length exactly those of that length.
 #include "FuzzSupport.h"
 
 #include "LetterLists.h"
 #include "ListText.h"
 #include "PlatformError.h"
+
+#include <QSet>
 
 #include <optional>
 
@@ -37,6 +40,26 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     const QByteArrayView body = marked ? bytes.sliced(2) : bytes;
     const std::optional<QStringList> items = decode(bytes);
     FUZZ_CHECK(items.has_value() == (body.size() != 1));
+    bool listRefused = false;
+    try {
+        wordlists::LetterList list{bytes.toByteArray()};
+        FUZZ_CHECK(items.has_value());
+        FUZZ_CHECK(list.isEmpty() == items->isEmpty());
+        FUZZ_CHECK(list.items() == *items);
+        QSet<qsizetype> lengths{0, 1, 2};
+        for (const QString& item : *items)
+            lengths.insert(item.size());
+        for (const qsizetype length : lengths) {
+            QStringList ofLength;
+            for (const QString& item : *items)
+                if (item.size() == length)
+                    ofLength.append(item);
+            FUZZ_CHECK(list.itemsOfLength(length) == ofLength);
+        }
+    } catch (const platform::EncodingError&) {
+        listRefused = true;
+    }
+    FUZZ_CHECK(listRefused == !items.has_value());
     if (!items)
         return 0;
     for (const QString& item : *items) {
