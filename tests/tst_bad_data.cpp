@@ -3,6 +3,7 @@
 #include "FileTables.h"
 
 #include "DllFixture.h"
+#include "Messages.h"
 #include "WindowDriver.h"
 
 #include <QDir>
@@ -10,9 +11,10 @@
 
 using testsupport::DllFixture;
 
+using testsupport::kFound;
+using testsupport::kMissing;
+
 namespace {
-const QString kFound = QStringLiteral("Ce Mot existe bien!!!!!!!");
-const QString kMissing = QStringLiteral("Ce Mot n'existe pas!!!!!!");
 const QString kNoPath = QStringLiteral("Le chemin d'accès spécifié est introuvable");
 const QString kFolder = QStringLiteral("Le chemin d'accès désigne un dossier et non un fichier");
 const QString kNoMapping = QStringLiteral(

@@ -3,16 +3,18 @@
 #include "FileTables.h"
 
 #include "DllFixture.h"
+#include "Messages.h"
 #include "WindowDriver.h"
 
 #include <QtTest>
 
 using testsupport::DllFixture;
 
+using testsupport::kFound;
+using testsupport::kMissing;
+using testsupport::kOneLetter;
+
 namespace {
-const QString kFound = QStringLiteral("Ce Mot existe bien!!!!!!!");
-const QString kMissing = QStringLiteral("Ce Mot n'existe pas!!!!!!");
-const QString kOneLetter = QStringLiteral("Une seule lettre!!!");
 const QString kLongWord = QStringLiteral("ANTICONSTITUTIONNELLES");
 
 QString notANumber(const QString& text) {

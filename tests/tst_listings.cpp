@@ -4,6 +4,7 @@
 #include "FileTables.h"
 #include "LengthStreams.h"
 #include "ListText.h"
+#include "Messages.h"
 #include "PlatformError.h"
 #include "WindowState.h"
 
@@ -13,10 +14,11 @@
 
 #include <memory>
 
+using testsupport::kFound;
+using testsupport::kOneLetter;
+
 namespace {
 const QString kNotFound = QStringLiteral("Ce Mot n'existe pas!!!!!!");
-const QString kFound = QStringLiteral("Ce Mot existe bien!!!!!!!");
-const QString kOneLetter = QStringLiteral("Une seule lettre!!!");
 
 // The fixture's list of `length` letters: two words, neither made of spaces.
 QStringList lengthWords(int length) {

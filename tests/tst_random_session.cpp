@@ -6,6 +6,7 @@
 #include "StrToInt.h"
 
 #include "DllFixture.h"
+#include "Messages.h"
 #include "WindowDriver.h"
 
 #include <QAbstractScrollArea>
@@ -22,11 +23,12 @@
 
 using testsupport::DllFixture;
 
+using testsupport::kFound;
+using testsupport::kMissing;
+using testsupport::kOneLetter;
+using testsupport::kRefusal;
+
 namespace {
-const QString kFound = QStringLiteral("Ce Mot existe bien!!!!!!!");
-const QString kMissing = QStringLiteral("Ce Mot n'existe pas!!!!!!");
-const QString kOneLetter = QStringLiteral("Une seule lettre!!!");
-const QString kRefusal = QStringLiteral("Vous ne pouvez pas sélectionner dans cette zone!");
 constexpr int kActions = 5000;
 
 QByteArray utf16Units(const QString& text) {

@@ -12,6 +12,7 @@
 #include "Unit1.h"
 
 #include "DllFixture.h"
+#include "Messages.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -29,13 +30,12 @@
 
 using testsupport::DllFixture;
 
+using testsupport::kFound;
+using testsupport::kMissing;
+using testsupport::kOneLetter;
+using testsupport::kRefusal;
+
 namespace {
-
-const QString kFound = QStringLiteral("Ce Mot existe bien!!!!!!!");
-const QString kMissing = QStringLiteral("Ce Mot n'existe pas!!!!!!");
-const QString kOneLetter = QStringLiteral("Une seule lettre!!!");
-const QString kRefusal = QStringLiteral("Vous ne pouvez pas sélectionner dans cette zone!");
-
 struct Shown {
     QString title;
     QString text;

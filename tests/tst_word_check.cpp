@@ -4,6 +4,7 @@
 #include "WindowState.h"
 
 #include "DllFixture.h"
+#include "Messages.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -11,11 +12,11 @@
 
 using testsupport::DllFixture;
 
-namespace {
-const QString kMissing = QStringLiteral("Ce Mot n'existe pas!!!!!!");
-const QString kFound = QStringLiteral("Ce Mot existe bien!!!!!!!");
-const QString kOneLetter = QStringLiteral("Une seule lettre!!!");
+using testsupport::kFound;
+using testsupport::kMissing;
+using testsupport::kOneLetter;
 
+namespace {
 // A small dictionary: a few lists filled, the others empty.
 void writeDictionary(const DllFixture& fixture) {
     fixture.writeEmptyLengthLists();
