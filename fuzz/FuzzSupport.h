@@ -43,4 +43,17 @@ inline QString textOf(QByteArrayView bytes) {
     return utf16Units(rest);
 }
 
+// Independent of the code under test: the text a list made from `text` reads back, with
+// plain replaces: up to its first NUL, every line end made CR LF, the last line ended.
+inline QString referenceListText(QString text) {
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0)
+        text.truncate(nul);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
+
 } // namespace fuzzsupport

@@ -21,17 +21,6 @@ std::optional<QStringList> decode(QByteArrayView bytes) {
     }
 }
 
-// The text a list made from these units would read back: CR LF after every line.
-QString joinedLines(QString text) {
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    if (nul >= 0)
-        text.truncate(nul);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
-        text += QLatin1Char('\n');
-    return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
@@ -67,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
         FUZZ_CHECK(!item.contains(QLatin1Char('\n')));
         FUZZ_CHECK(!item.contains(QChar(u'\0')));
     }
-    FUZZ_CHECK(platform::listText(*items) == joinedLines(fuzzsupport::utf16Units(body)));
+    FUZZ_CHECK(platform::listText(*items) ==
+               fuzzsupport::referenceListText(fuzzsupport::utf16Units(body)));
 
     if (!marked) {
         const QByteArray withMark = QByteArray("\xFF\xFE") + bytes.toByteArray();

@@ -6,21 +6,6 @@
 #include "Controls.h"
 #include "ListText.h"
 
-namespace {
-// Independent of the code under test: the text's line ends rewritten with plain replaces.
-QString normalizedLines(QString text) {
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    if (nul >= 0)
-        text.truncate(nul);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
-        text += QLatin1Char('\n');
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return text;
-}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     const QString text = fuzzsupport::textOf(fuzzsupport::bytesOf(data, size));
     const QStringList items = platform::splitListText(text);
@@ -30,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
         FUZZ_CHECK(!item.contains(QChar(u'\0')));
     }
     const QString joined = platform::listText(items);
-    FUZZ_CHECK(joined == normalizedLines(text));
+    FUZZ_CHECK(joined == fuzzsupport::referenceListText(text));
     FUZZ_CHECK(platform::splitListText(joined) == items);
 
     // The list control: setting its text gives those items, and its text reads back joined.
