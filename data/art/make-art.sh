@@ -56,3 +56,20 @@ g -stroke '#204080' -strokewidth 1 -fill '#ffffff' -draw 'ellipse 7.5,8 7,4.5 0,
 g -stroke '#204080' -strokewidth 2 -fill '#f3e2b3' -draw 'circle 6.5,6.5 6.5,1.5' \
     -stroke none -fill '#20303a' -font Carlito-Bold -pointsize 8 -draw "text 4,9.5 'A'" \
     -stroke '#7a5a2a' -strokewidth 3 -draw 'line 10.5,10.5 14.5,14.5' search.png
+
+# The program's icon for the desktop menus (hicolor theme): the same tile as icon.png, drawn
+# at each size so that it stays sharp; the small score is left out where it would be a smudge.
+app_icon() { # size out
+    s=$1; r=$((s / 8)); d=$((s / 32 > 1 ? s / 32 : 1)); m=$((s - 1 - d))
+    convert -size "${s}x${s}" xc:none \
+        -fill '#7a5a2a' -draw "roundrectangle $d,$((d * 2)) $((m + d)),$((m + d)) $r,$r" \
+        -fill '#f3e2b3' -stroke '#b89a5a' -strokewidth $((s / 32 > 1 ? s / 32 : 1)) \
+        -draw "roundrectangle 0,0 $m,$((m - d)) $r,$r" \
+        -stroke none -fill '#20303a' -font Carlito-Bold -pointsize $((s * 3 / 4)) \
+        -gravity center -annotate "+0-$((s / 32))" V \
+        $([ "$s" -ge 32 ] && echo "-font Carlito-Bold -pointsize $((s / 4 + 1)) -gravity southeast -annotate +$((s * 3 / 32 + 1))+$((s / 16 + d)) 4") \
+        "$2"
+}
+for size in 16 32 48 64 128 256; do
+    app_icon "$size" "icon-$size.png"
+done
