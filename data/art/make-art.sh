@@ -1,6 +1,6 @@
 #!/bin/sh
-# Draws the window's icon, title banner and button glyphs. The PNGs are committed;
-# run this again (needs ImageMagick and the Carlito font) only to change the artwork.
+# Draws the window's icon, title banner and button glyphs, and the menu icons. The PNGs are
+# committed; run this again (needs ImageMagick and the Carlito font) only to change the artwork.
 set -e
 cd "$(dirname "$0")"
 
