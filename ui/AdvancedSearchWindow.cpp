@@ -250,13 +250,14 @@ void AdvancedSearchWindow::createControls() {
         return [this, handler] { runCommand([this, handler] { (this->*handler)(); }); };
     };
     connect(m_input, &QLineEdit::textEdited, this, guarded(&AdvancedSearchWindow::searchTyped));
-    connect(m_modes, &QButtonGroup::idToggled, this, [this, guarded](int, bool checked) {
+    const auto searchAgain = guarded(&AdvancedSearchWindow::search);
+    connect(m_modes, &QButtonGroup::idToggled, this, [searchAgain](int, bool checked) {
         if (checked)
-            guarded (&AdvancedSearchWindow::search)();
+            searchAgain();
     });
-    connect(m_shorterToo, &QCheckBox::toggled, this, guarded(&AdvancedSearchWindow::search));
-    connect(m_minLength, &QSpinBox::valueChanged, this, guarded(&AdvancedSearchWindow::search));
-    connect(m_maxLength, &QSpinBox::valueChanged, this, guarded(&AdvancedSearchWindow::search));
+    connect(m_shorterToo, &QCheckBox::toggled, this, searchAgain);
+    connect(m_minLength, &QSpinBox::valueChanged, this, searchAgain);
+    connect(m_maxLength, &QSpinBox::valueChanged, this, searchAgain);
     connect(m_copy, &QPushButton::clicked, this, guarded(&AdvancedSearchWindow::copyResults));
     connect(m_save, &QPushButton::clicked, this, guarded(&AdvancedSearchWindow::saveResults));
 }

@@ -210,7 +210,8 @@ void TForm1::createSearchButton() {
     BtnRecherche = speedButton(this, "BtnRecherche", {600, 30, 45, 25}, ":/art/search.png",
                                QStringLiteral("Recherche avancée"));
     BtnRecherche->setAttribute(Qt::WA_NoMousePropagation);
-    connect(BtnRecherche, &QToolButton::clicked, this, &TForm1::BtnRechercheClick);
+    connect(BtnRecherche, &QToolButton::clicked, this,
+            [this] { runCommand([this] { BtnRechercheClick(); }); });
 }
 
 void TForm1::bindControls() {
