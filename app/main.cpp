@@ -3,6 +3,7 @@
 #include "LengthStreams.h"
 #include "PlatformError.h"
 #include "Reports.h"
+#include "Translations.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@ int main(int argc, char* argv[]) {
     wordlists::LengthStreams lengthStreams;
 
     QApplication application(argc, argv);
+    // The file dialog and its questions in French, like the rest of the program.
+    ui::installFrenchTranslations();
     try {
         ui::TForm1 Form1(lengthStreams);
         Form1.show();

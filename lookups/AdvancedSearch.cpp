@@ -109,11 +109,14 @@ void findPlusOne(const WordIndex& index, const ParsedInput& input, SearchResult&
         const char added = all.letters(i)[std::countr_zero(all.jokers[size_t(i)])];
         byLetter[size_t(added - 'A')].words.push_back(all.words[size_t(i)]);
     }
+    // Every letter is listed, those that fit no word too: which letters do not fit is
+    // worth knowing as well.
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         SearchGroup& found = byLetter[size_t(letter - 'A')];
         const qsizetype n = found.size();
-        addGroup(result, std::move(found),
-                 QStringLiteral("%1 : %2").arg(QLatin1Char(letter)).arg(wordsCount(n)));
+        found.heading = QStringLiteral("%1 : %2").arg(
+            QString(QLatin1Char(letter)), n == 0 ? QStringLiteral("aucun mot") : wordsCount(n));
+        result.groups.push_back(std::move(found));
     }
 }
 

@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   wfrench
   fonts-crosextra-carlito fonts-liberation
+  qt6-translations-l10n
   xdg-utils xvfb xauth
 )
 

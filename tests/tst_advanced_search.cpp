@@ -33,6 +33,19 @@ lookups::SearchRequest request(SearchMode mode, const QString& typed, bool short
     return {mode, typed, shorterToo, minLength, maxLength};
 }
 
+// Every letter from A to Z under its heading, with the words found for some of them.
+QStringList plusOneLines(const QMap<char, QStringList>& found) {
+    QStringList lines;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const QStringList words = found.value(letter);
+        const QString count = words.isEmpty()     ? QStringLiteral("aucun mot")
+                              : words.size() == 1 ? QStringLiteral("1 mot")
+                                                  : QStringLiteral("%1 mots").arg(words.size());
+        lines << QStringLiteral("%1 : %2").arg(QString(QLatin1Char(letter)), count) << words;
+    }
+    return lines;
+}
+
 } // namespace
 
 class AdvancedSearchTest : public QObject {
@@ -112,14 +125,15 @@ void AdvancedSearchTest::search_data() {
     QTest::newRow("one letter makes no word") << request(A, "E") << QStringList{};
 
     // Rack plus one letter.
-    QTest::newRow("plus one, grouped by the added letter")
-        << request(P, "TE") << QStringList{"E : 1 mot", "ETE", "S : 2 mots", "SET", "TES"};
+    QTest::newRow("plus one, grouped by the added letter, every letter listed")
+        << request(P, "TE") << plusOneLines({{'E', {"ETE"}}, {'S', {"SET", "TES"}}});
     QTest::newRow("plus one, doubled letter in the rack")
-        << request(P, "EE") << QStringList{"T : 1 mot", "ETE"};
+        << request(P, "EE") << plusOneLines({{'T', {"ETE"}}});
     QTest::newRow("plus one of one letter")
-        << request(P, "A")
-        << QStringList{"A : 1 mot", "AA", "S : 2 mots", "AS", "SA", "T : 1 mot", "TA"};
-    QTest::newRow("plus one, nothing") << request(P, "ZZ") << QStringList{};
+        << request(P, "A") << plusOneLines({{'A', {"AA"}}, {'S', {"AS", "SA"}}, {'T', {"TA"}}});
+    QTest::newRow("plus one, no letter fits") << request(P, "ZZ") << plusOneLines({});
+    QTest::newRow("plus one past the longest words")
+        << request(P, QString(21, QLatin1Char('A'))) << plusOneLines({});
 
     // Patterns.
     QTest::newRow("stars at both ends") << request(M, "*A*")

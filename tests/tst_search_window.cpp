@@ -8,13 +8,14 @@
 
 #include "DllFixture.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -31,6 +32,25 @@ void writeDictionary(const DllFixture& fixture) {
     fixture.writeLengthList(2, {"AS", "ES", "ET", "SA", "SE", "TA", "TE"});
     fixture.writeLengthList(3, {"TES", "ETE", "SAS", "SET", "TAS"});
     fixture.writeLengthList(4, {"TETE", "ETES"});
+}
+
+// A "Raccords (+1)" answer: every letter from A to Z under its heading, with the words
+// found for some of them.
+QStringList plusOneLines(const QMap<char, QStringList>& found) {
+    QStringList lines;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const QStringList words = found.value(letter);
+        const QString count = words.isEmpty()     ? QStringLiteral("aucun mot")
+                              : words.size() == 1 ? QStringLiteral("1 mot")
+                                                  : QStringLiteral("%1 mots").arg(words.size());
+        lines << QStringLiteral("%1 : %2").arg(QString(QLatin1Char(letter)), count) << words;
+    }
+    return lines;
+}
+
+// What the fixture gives for "TE" plus one letter.
+QStringList plusOneOfTE() {
+    return plusOneLines({{'E', {"ETE"}}, {'S', {"SET", "TES"}}});
 }
 
 } // namespace
@@ -50,6 +70,10 @@ private slots:
     void save();
     void eachModeOnTheDefaultDictionary_data();
     void eachModeOnTheDefaultDictionary();
+    void eachHandlerReportsItsErrorAndGoesOn_data();
+    void eachHandlerReportsItsErrorAndGoesOn();
+    void indexErrorAtOpeningIsReported();
+    void wholeDictionaryScrollsToItsLastWord();
 
 private:
     ui::AdvancedSearchWindow& openSearch();
@@ -63,6 +87,7 @@ private:
     void chooseMode(const QString& name);
     void type(const QString& keys);
 
+    QStringList m_reports;
     std::unique_ptr<DllFixture> m_fixture;
     std::unique_ptr<wordlists::LengthStreams> m_streams;
     std::unique_ptr<ui::TForm1> m_form;
@@ -70,9 +95,7 @@ private:
 };
 
 void SearchWindowTest::initTestCase() {
-    ui::seams::exceptionReport = [](const QString&, const QString& text) {
-        QFAIL(qPrintable("unexpected report: " + text));
-    };
+    ui::seams::exceptionReport = [this](const QString&, const QString& text) { m_reports += text; };
 }
 
 void SearchWindowTest::init() {
@@ -85,6 +108,8 @@ void SearchWindowTest::init() {
 }
 
 void SearchWindowTest::cleanup() {
+    // A test that expects a report takes it; any other is a fault.
+    QVERIFY2(m_reports.isEmpty(), qPrintable(m_reports.join(QLatin1Char('\n'))));
     m_search = nullptr;
     m_form.reset();
     m_streams.reset();
@@ -104,7 +129,7 @@ ui::AdvancedSearchWindow& SearchWindowTest::openSearch() {
 
 QStringList SearchWindowTest::shownLines() const {
     const QAbstractItemModel* model =
-        m_search->findChild<QListView*>(QStringLiteral("SearchResults"))->model();
+        m_search->findChild<QAbstractItemView*>(QStringLiteral("SearchResults"))->model();
     QStringList lines;
     for (int row = 0; row < model->rowCount(); ++row)
         lines += model->index(row, 0).data().toString();
@@ -172,10 +197,9 @@ void SearchWindowTest::typing_data() {
         << "ModeAnagrams"
         << "té?" << 0 << "TE?"
         << "3 mots" << QStringList{"3 lettres : 3 mots", "ETe", "sET", "TEs"} << "";
-    QTest::newRow("plus one") << "ModePlusOne"
-                              << "te" << 0 << "TE"
-                              << "3 mots"
-                              << QStringList{"E : 1 mot", "ETE", "S : 2 mots", "SET", "TES"} << "";
+    QTest::newRow("plus one, every letter") << "ModePlusOne"
+                                            << "te" << 0 << "TE"
+                                            << "3 mots" << plusOneOfTE() << "";
     QTest::newRow("pattern") << "ModePattern"
                              << "*e*s" << 0 << "*E*S"
                              << "3 mots"
@@ -272,7 +296,7 @@ void SearchWindowTest::copy() {
     type(QStringLiteral("TE"));
     QTest::mouseClick(control<QPushButton>("CopyResults"), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             QStringLiteral("E : 1 mot\nETE\nS : 2 mots\nSET\nTES\n"));
+             plusOneOfTE().join(QLatin1Char('\n')) + QLatin1Char('\n'));
     QCOMPARE(control<QLabel>("SearchNote")->text(), QStringLiteral("Copié : 3 mots."));
 }
 
@@ -288,22 +312,23 @@ void SearchWindowTest::save() {
         suggestions += suggested;
         return answer;
     };
-    type(QStringLiteral("te?"));
+    chooseMode(QStringLiteral("ModePlusOne"));
+    type(QStringLiteral("te"));
     auto* save = control<QPushButton>("SaveResults");
 
     // Giving up writes nothing.
     QTest::mouseClick(save, Qt::LeftButton);
     QCOMPARE(parents, QList<QWidget*>{&search});
-    QCOMPARE(QFileInfo(suggestions[0]).fileName(), QStringLiteral("anagrammes-TE_.txt"));
+    QCOMPARE(QFileInfo(suggestions[0]).fileName(), QStringLiteral("raccords-TE.txt"));
     QVERIFY(QDir(folder.path()).isEmpty());
 
-    // One word a line, as shown, in UTF-8; an existing file is replaced only after the
-    // dialog has asked, so here it is simply written.
+    // What Copier copies, headings included, one line each in UTF-8; an existing file is
+    // replaced only after the dialog has asked, so here it is simply written.
     answer = folder.filePath(QStringLiteral("mots été.txt"));
     QTest::mouseClick(save, Qt::LeftButton);
     QFile saved(answer);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), QByteArray("ETe\nsET\nTEs\n"));
+    QCOMPARE(saved.readAll(), (plusOneOfTE().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     QCOMPARE(control<QLabel>("SearchNote")->text(),
              QStringLiteral("Enregistré : 3 mots dans « mots été.txt »."));
 
@@ -324,12 +349,16 @@ void SearchWindowTest::eachModeOnTheDefaultDictionary_data() {
                               << "arbre" << QStringList{"5 lettres : 2 mots", "ARBRE", "BARRE"};
     QTest::newRow("plus one") << "ModePlusOne"
                               << "chat"
-                              << QStringList{"A : 2 mots", "ACHAT",      "TACHA",      "C : 1 mot",
-                                             "CATCH",      "E : 1 mot",  "TACHE",      "I : 1 mot",
-                                             "CHIAT",      "M : 1 mot",  "MATCH",      "N : 1 mot",
-                                             "CHANT",      "O : 2 mots", "CAHOT",      "TCHAO",
-                                             "S : 1 mot",  "CHATS",      "U : 2 mots", "CHAUT",
-                                             "CHUTA",      "Y : 1 mot",  "YACHT"};
+                              << plusOneLines({{'A', {"ACHAT", "TACHA"}},
+                                               {'C', {"CATCH"}},
+                                               {'E', {"TACHE"}},
+                                               {'I', {"CHIAT"}},
+                                               {'M', {"MATCH"}},
+                                               {'N', {"CHANT"}},
+                                               {'O', {"CAHOT", "TCHAO"}},
+                                               {'S', {"CHATS"}},
+                                               {'U', {"CHAUT", "CHUTA"}},
+                                               {'Y', {"YACHT"}}});
     QTest::newRow("pattern") << "ModePattern"
                              << "k*k"
                              << QStringList{"7 lettres : 1 mot",
@@ -367,6 +396,137 @@ void SearchWindowTest::eachModeOnTheDefaultDictionary() {
     chooseMode(mode);
     type(keys);
     QCOMPARE(shownLines(), lines);
+}
+
+void SearchWindowTest::eachHandlerReportsItsErrorAndGoesOn_data() {
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<bool>("outOfMemory");
+    for (const char* handler : {"key", "mode", "copy", "save"}) {
+        QTest::addRow("%s, out of memory", handler) << handler << true;
+        QTest::addRow("%s, other error", handler) << handler << false;
+    }
+}
+
+// The handler fails once, as when memory runs out; the standard report shows, nothing
+// escapes into the event loop, and the same action works the next time.
+void SearchWindowTest::eachHandlerReportsItsErrorAndGoesOn() {
+    QFETCH(QString, handler);
+    QFETCH(bool, outOfMemory);
+    ui::AdvancedSearchWindow& search = openSearch();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("mots.txt"));
+    QString copied;
+    search.copyText = [&](const QString& text) { copied = text; };
+    search.askSaveFileName = [&](QWidget*, const QString&) { return path; };
+    type(QStringLiteral("TE"));
+    const QStringList shown{"2 lettres : 2 mots", "ET", "TE"};
+    QCOMPARE(shownLines(), shown);
+
+    bool failing = true;
+    const auto failOnce = [&] {
+        if (!failing)
+            return;
+        failing = false;
+        if (outOfMemory)
+            throw std::bad_alloc();
+        throw std::runtime_error("panne");
+    };
+    const auto realSearch = search.runSearch;
+    search.runSearch = [&](const lookups::SearchRequest& request) {
+        if (handler == "key" || handler == "mode")
+            failOnce();
+        return realSearch(request);
+    };
+    const auto realCopy = search.copyText;
+    search.copyText = [&](const QString& text) {
+        failOnce();
+        realCopy(text);
+    };
+    const auto realAsk = search.askSaveFileName;
+    search.askSaveFileName = [&](QWidget* parent, const QString& suggested) {
+        failOnce();
+        return realAsk(parent, suggested);
+    };
+
+    const auto act = [&] {
+        if (handler == "key")
+            type(QStringLiteral("S"));
+        else if (handler == "mode")
+            chooseMode(QStringLiteral("ModePattern"));
+        else if (handler == "copy")
+            QTest::mouseClick(control<QPushButton>("CopyResults"), Qt::LeftButton);
+        else
+            QTest::mouseClick(control<QPushButton>("SaveResults"), Qt::LeftButton);
+    };
+    act();
+    QCOMPARE(m_reports.size(), 1);
+    m_reports.clear();
+    QVERIFY(search.isVisible());
+    if (handler == "key" || handler == "mode") {
+        // A failed search shows no stale answer.
+        QCOMPARE(shownLines(), QStringList{});
+        QVERIFY(!control<QPushButton>("CopyResults")->isEnabled());
+    }
+
+    // The window goes on.
+    if (handler == "key") {
+        QTest::keyClick(control<QLineEdit>("SearchInput"), Qt::Key_Backspace);
+        QCOMPARE(shownLines(), shown);
+    } else if (handler == "mode") {
+        chooseMode(QStringLiteral("ModeAnagrams"));
+        QCOMPARE(shownLines(), shown);
+    } else {
+        act();
+        QVERIFY(m_reports.isEmpty());
+        if (handler == "copy") {
+            QCOMPARE(copied, shown.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        } else {
+            QFile saved(path);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QCOMPARE(saved.readAll(), QByteArray("2 lettres : 2 mots\nET\nTE\n"));
+        }
+    }
+}
+
+// The index is built once the window is on screen, outside any key press: an error there
+// is reported too, and the first search builds it instead.
+void SearchWindowTest::indexErrorAtOpeningIsReported() {
+    ui::AdvancedSearchWindow window(*m_streams, m_form.get());
+    m_search = &window;
+    window.prepareIndex = [] { throw std::bad_alloc(); };
+    window.show();
+    QTRY_COMPARE(m_reports.size(), 1);
+    m_reports.clear();
+    type(QStringLiteral("TES"));
+    QCOMPARE(shownLines(), (QStringList{"3 lettres : 2 mots", "SET", "TES"}));
+    m_search = nullptr;
+}
+
+// Every word of the dictionary under "*": the list scrolls to its very last word.
+void SearchWindowTest::wholeDictionaryScrollsToItsLastWord() {
+    const QString share = qEnvironmentVariable("VOCABREL_SHARE_DIR");
+    if (share.isEmpty())
+        QSKIP("VOCABREL_SHARE_DIR does not name the default dictionary's folder");
+    m_form.reset();
+    m_streams = std::make_unique<wordlists::LengthStreams>();
+    QVERIFY(QDir::setCurrent(share));
+    m_form = std::make_unique<ui::TForm1>(*m_streams);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    openSearch();
+    chooseMode(QStringLiteral("ModePattern"));
+    type(QStringLiteral("*"));
+    auto* view = control<QAbstractItemView>("SearchResults");
+    const int rows = view->model()->rowCount();
+    QVERIFY2(rows > 300000, qPrintable(QString::number(rows)));
+    QCOMPARE(view->indexAt(QPoint(2, 2)).row(), 0);
+    QVERIFY(view->indexAt(QPoint(2, 2)).data().toString().endsWith(QStringLiteral(" mots")));
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    const QRect lastPlace = view->visualRect(view->model()->index(rows - 1, 0));
+    QVERIFY(view->viewport()->rect().contains(lastPlace));
+    const QModelIndex last = view->indexAt(lastPlace.center());
+    QCOMPARE(last.row(), rows - 1);
+    QCOMPARE(last.data().toString().size(), 2); // the shortest words come last
 }
 
 QTEST_MAIN(SearchWindowTest)

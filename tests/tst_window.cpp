@@ -159,9 +159,11 @@ void WindowTest::initTestCase() {
     ui::seams::messageDialog = [this](const QString& title, const QString& text) {
         m_messages.append({title, text});
     };
-    ui::seams::launcher = [this](const QString& program, const QStringList& arguments) {
+    ui::seams::launcher = [this](const QString& program, const QStringList& arguments,
+                                 const ui::seams::LaunchFinished& finished) {
         m_launches.append({program, arguments});
-        return m_launchSucceeds;
+        // As the real launcher does: the answer comes later, from the event loop.
+        QTimer::singleShot(0, [finished, succeeds = m_launchSucceeds] { finished(succeeds); });
     };
     ui::seams::windowMove = [this](QWindow* window) { m_moves.append(window); };
 }
@@ -499,7 +501,8 @@ void WindowTest::pastingIgnoresDigitsOnly() {
     auto* input = control<QLineEdit>("Edit300");
     QGuiApplication::clipboard()->setText(QStringLiteral("été"));
     QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(input->text(), QStringLiteral("ÉTÉ"));
+    // Upper-cased, and folded too since these lists hold only the letters A to Z.
+    QCOMPARE(input->text(), QStringLiteral("ETE"));
 }
 
 void WindowTest::programTextIsNeverCut() {
@@ -688,11 +691,12 @@ void WindowTest::links() {
     QTest::mouseClick(link, Qt::LeftButton);
     const QPair<QString, QStringList> launch{program, {argument}};
     QCOMPARE(m_launches, (QList<QPair<QString, QStringList>>{launch, launch}));
+    QTest::qWait(20);
     QVERIFY(m_messages.isEmpty());
 
     m_launchSucceeds = false;
     QTest::mouseClick(link, Qt::LeftButton);
-    QCOMPARE(m_messages.size(), 1);
+    QTRY_COMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.first().text, failure);
     QCOMPARE(m_messages.first().title, QStringLiteral("tst_window"));
     QVERIFY(m_reports.isEmpty());

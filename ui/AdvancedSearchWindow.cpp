@@ -1,10 +1,12 @@
 // The window's controls, in the main window's colours, and what each one runs.
 #include "AdvancedSearchWindow.h"
 
+#include "CommandGuard.h"
 #include "Fonts.h"
 #include "JokerLetterDelegate.h"
 #include "Layout.h"
 #include "SearchResultModel.h"
+#include "UniformRowsView.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -106,11 +107,14 @@ AdvancedSearchWindow::AdvancedSearchWindow(const wordlists::LengthStreams& strea
                                             suggested,
                                             QStringLiteral("Texte (*.txt);;Tous les fichiers (*)"));
     };
+    runSearch = [this](const lookups::SearchRequest& request) { return m_engine.run(request); };
+    prepareIndex = [this] { m_engine.prepare(); };
+    copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
     createControls();
     m_input->setFocus(Qt::OtherFocusReason);
     // Once the window is on screen: the index takes a few milliseconds that the first
     // key press would otherwise wait for.
-    QTimer::singleShot(0, this, [this] { m_engine.prepare(); });
+    QTimer::singleShot(0, this, [this] { runCommand([this] { prepareIndex(); }); });
 }
 
 AdvancedSearchWindow::~AdvancedSearchWindow() = default;
@@ -216,13 +220,12 @@ void AdvancedSearchWindow::createControls() {
     layout->addWidget(m_count);
 
     m_model = new SearchResultModel(this);
-    m_results = new QListView(panel);
+    // Headings and words share one row height, so that only the rows on screen are laid
+    // out: a search that keeps the whole dictionary shows as fast as one that keeps a word.
+    m_results = new UniformRowsView(panel);
     m_results->setObjectName(QStringLiteral("SearchResults"));
     m_results->setModel(m_model);
     m_results->setItemDelegate(new JokerLetterDelegate(m_results));
-    m_results->setUniformItemSizes(true);
-    m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_results->setSelectionMode(QAbstractItemView::NoSelection);
     m_results->setFocusPolicy(Qt::NoFocus);
     m_results->setFont(layoutFont(QStringLiteral("Calibri"), 13, false));
     setFieldColours(m_results, Qt::white, Qt::black);
@@ -241,23 +244,31 @@ void AdvancedSearchWindow::createControls() {
     }
     layout->addLayout(buttons);
 
-    connect(m_input, &QLineEdit::textEdited, this, [this] {
-        foldInput();
-        search();
-    });
-    connect(m_modes, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    // Each handler runs through the guard of the main window's commands: an error, out of
+    // memory included, is reported and the window stays usable.
+    const auto guarded = [this](void (AdvancedSearchWindow::*handler)()) {
+        return [this, handler] { runCommand([this, handler] { (this->*handler)(); }); };
+    };
+    connect(m_input, &QLineEdit::textEdited, this, guarded(&AdvancedSearchWindow::searchTyped));
+    const auto searchAgain = guarded(&AdvancedSearchWindow::search);
+    connect(m_modes, &QButtonGroup::idToggled, this, [searchAgain](int, bool checked) {
         if (checked)
-            search();
+            searchAgain();
     });
-    connect(m_shorterToo, &QCheckBox::toggled, this, &AdvancedSearchWindow::search);
-    connect(m_minLength, &QSpinBox::valueChanged, this, &AdvancedSearchWindow::search);
-    connect(m_maxLength, &QSpinBox::valueChanged, this, &AdvancedSearchWindow::search);
-    connect(m_copy, &QPushButton::clicked, this, &AdvancedSearchWindow::copyResults);
-    connect(m_save, &QPushButton::clicked, this, &AdvancedSearchWindow::saveResults);
+    connect(m_shorterToo, &QCheckBox::toggled, this, searchAgain);
+    connect(m_minLength, &QSpinBox::valueChanged, this, searchAgain);
+    connect(m_maxLength, &QSpinBox::valueChanged, this, searchAgain);
+    connect(m_copy, &QPushButton::clicked, this, guarded(&AdvancedSearchWindow::copyResults));
+    connect(m_save, &QPushButton::clicked, this, guarded(&AdvancedSearchWindow::saveResults));
 }
 
 lookups::SearchMode AdvancedSearchWindow::mode() const {
     return lookups::SearchMode(m_modes->checkedId());
+}
+
+void AdvancedSearchWindow::searchTyped() {
+    foldInput();
+    search();
 }
 
 // Shows what is typed as it is searched: upper case, accents dropped.
@@ -280,7 +291,12 @@ void AdvancedSearchWindow::search() {
     request.shorterToo = m_shorterToo->isChecked();
     request.minLength = m_minLength->value();
     request.maxLength = m_maxLength->value();
-    lookups::SearchResult result = m_engine.run(request);
+    // A search that fails leaves nothing of the previous answer on screen.
+    m_count->clear();
+    m_model->setResult({});
+    m_copy->setEnabled(false);
+    m_save->setEnabled(false);
+    lookups::SearchResult result = runSearch(request);
 
     showNote(result.error, true);
     const bool nothingTyped = request.typed.trimmed().isEmpty();
@@ -300,7 +316,7 @@ void AdvancedSearchWindow::showNote(const QString& text, bool isError) {
 
 void AdvancedSearchWindow::copyResults() {
     const QStringList lines = result().lines();
-    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    copyText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     showNote(QStringLiteral("Copié : %1.").arg(wordCount(result().count())), false);
 }
 
@@ -310,8 +326,9 @@ void AdvancedSearchWindow::saveResults() {
     const QString path = askSaveFileName(this, suggested);
     if (path.isEmpty())
         return;
+    // What Copier copies: the headings say which letter or length each word comes under.
     const QByteArray bytes =
-        (result().words().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+        (result().lines().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         showNote(QStringLiteral("Impossible d'enregistrer « %1 » : %2")

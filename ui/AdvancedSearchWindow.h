@@ -14,7 +14,6 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
@@ -26,6 +25,7 @@ class LengthStreams;
 namespace ui {
 
 class SearchResultModel;
+class UniformRowsView;
 
 class AdvancedSearchWindow : public QWidget {
     Q_OBJECT
@@ -37,11 +37,17 @@ public:
     // Asks where to save, given a suggested path; empty when the user gives up. The real
     // one is the standard file dialog, which asks before replacing a file.
     std::function<QString(QWidget* parent, const QString& suggested)> askSaveFileName;
+    // The work behind the handlers, replaceable so that tests can make each one fail: one
+    // search, the index built ahead of the first key, and putting text on the clipboard.
+    std::function<lookups::SearchResult(const lookups::SearchRequest& request)> runSearch;
+    std::function<void()> prepareIndex;
+    std::function<void(const QString& text)> copyText;
 
     const lookups::SearchResult& result() const;
 
 private:
     void createControls();
+    void searchTyped();
     void search();
     void foldInput();
     void copyResults();
@@ -60,7 +66,7 @@ private:
     QSpinBox* m_minLength = nullptr;
     QSpinBox* m_maxLength = nullptr;
     QLabel* m_count = nullptr;
-    QListView* m_results = nullptr;
+    UniformRowsView* m_results = nullptr;
     SearchResultModel* m_model = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_save = nullptr;

@@ -1,22 +1,30 @@
-// Launches through the launcher seam; the result is all that is read back.
+// Launches through the launcher seam; how the launch ended is all that is read back.
 #include "Links.h"
 
-#include "Ansi.h"
+#include "CommandGuard.h"
 #include "Reports.h"
 #include "Seams.h"
 #include "Settings.h"
 
 namespace ui {
 
+namespace {
+// The answer comes from the event loop, outside any handler: it runs through the guard.
+void launch(const QString& program, const QString& argument, const QString& failure) {
+    seams::launcher(program, {argument}, [failure](bool succeeded) {
+        if (!succeeded)
+            runCommand([&failure] { showMessage(failure); });
+    });
+}
+} // namespace
+
 void openAuthorSite() {
-    if (!seams::launcher(kSiteOpener, {kAuthorSiteUrl}))
-        showMessage(QStringLiteral("Impossible de lancer l'exploreur."));
+    launch(kSiteOpener, kAuthorSiteUrl, QStringLiteral("Impossible de lancer l'exploreur."));
 }
 
-void openHelpPage(const QByteArray& startDir) {
-    const QString page = platform::fromAnsi(startDir) + kHelpPageSuffix;
-    if (!seams::launcher(kBrowserProgram, {page}))
-        showMessage(QStringLiteral("Impossible de lancer InternetExplorer."));
+void openHelpPage(const QString& startDirectory) {
+    launch(kBrowserProgram, startDirectory + kHelpPageSuffix,
+           QStringLiteral("Impossible de lancer InternetExplorer."));
 }
 
 } // namespace ui

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "RichEditText.h"
+#include "UniformRowsView.h"
 
-#include <QAbstractItemView>
 #include <QAbstractListModel>
 
 namespace ui {
@@ -25,7 +25,7 @@ private:
     int m_rowCount = 0;
 };
 
-class ResultView : public QAbstractItemView {
+class ResultView : public UniformRowsView {
     Q_OBJECT
 public:
     explicit ResultView(QWidget* parent);
@@ -34,40 +34,18 @@ public:
     // The line shown in each row, for reading back what is on screen.
     QStringList shownLines() const;
 
-    QRect visualRect(const QModelIndex& index) const override;
-    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
-    QModelIndex indexAt(const QPoint& point) const override;
-
 signals:
     // Any mouse button pressed in the text area; the scroll bar is not part of it.
     void textAreaPressed();
 
 protected:
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-    int horizontalOffset() const override { return 0; }
-    int verticalOffset() const override;
-    bool isIndexHidden(const QModelIndex&) const override { return false; }
-    void setSelection(const QRect&, QItemSelectionModel::SelectionFlags) override {}
-    QRegion visualRegionForSelection(const QItemSelection&) const override { return {}; }
-    void updateGeometries() override;
-    void scrollContentsBy(int dx, int dy) override;
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Height of every row, from the font and the style, never from a line's text.
-    int rowHeight() const;
-    // Rows that fit in the viewport, the last one possibly cut.
-    int visibleRows() const;
-    int firstRow() const;
-
     LinesModel* m_model;
-    mutable int m_rowHeight = 0;
 };
 
 } // namespace ui

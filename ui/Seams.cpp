@@ -1,9 +1,10 @@
 // The real dialogs, launcher and window move behind the seams.
 #include "Seams.h"
 
+#include "Launch.h"
+
 #include <QApplication>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -43,9 +44,9 @@ std::function<void(const QString&, const QString&)> messageDialog = [](const QSt
     box.exec();
 };
 
-std::function<bool(const QString&, const QStringList&)> launcher =
-    [](const QString& program, const QStringList& arguments) {
-        return QProcess::startDetached(program, arguments);
+std::function<void(const QString&, const QStringList&, const LaunchFinished&)> launcher =
+    [](const QString& program, const QStringList& arguments, const LaunchFinished& finished) {
+        launchAndWatch(program, arguments, finished);
     };
 
 std::function<void(QWindow*)> windowMove = [](QWindow* window) {

@@ -15,8 +15,13 @@ namespace ui::seams {
 extern std::function<void(const QString& title, const QString& text)> exceptionReport;
 // Shows a modal message: title, text, no icon, one "OK" button.
 extern std::function<void(const QString& title, const QString& text)> messageDialog;
-// Starts a program with an argument list, never through a shell; false if it cannot start.
-extern std::function<bool(const QString& program, const QStringList& arguments)> launcher;
+// Starts a program with an argument list, never through a shell, and returns at once;
+// `finished` is called later, from the event loop, with whether the program started and
+// then ended well (exit code 0). The window is never blocked while it runs.
+using LaunchFinished = std::function<void(bool succeeded)>;
+extern std::function<void(const QString& program, const QStringList& arguments,
+                          const LaunchFinished& finished)>
+    launcher;
 // Hands the window to the system, which then moves it with the mouse.
 extern std::function<void(QWindow* window)> windowMove;
 

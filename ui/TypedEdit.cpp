@@ -2,6 +2,8 @@
 // validator when a change comes from the program so that it passes untouched.
 #include "TypedEdit.h"
 
+#include "LetterFolding.h"
+
 #include <QKeyEvent>
 #include <QValidator>
 
@@ -35,8 +37,13 @@ void TypedEdit::setProgramText(const QString& text) {
 }
 
 void TypedEdit::applyRules(QString& text, int& cursor) const {
-    if (m_upperCase)
+    if (m_foldAccents) {
+        // Folding may spell one letter as two: the cursor stays after what was typed.
+        cursor = int(wordlists::foldLetters(QStringView(text).left(cursor)).size());
+        text = wordlists::foldLetters(text);
+    } else if (m_upperCase) {
         text = text.toUpper();
+    }
     if (m_limit > 0 && text.size() > m_limit && text.size() > m_shown.size()) {
         // Cut what was just inserted before the cursor, so the text grows no further than
         // the limit; a longer text the program set may shrink but never grow.

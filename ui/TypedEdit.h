@@ -17,6 +17,9 @@ public:
     void setDigitsOnly(bool on) { m_digitsOnly = on; }
     // Typed and pasted letters are turned to upper case.
     void setUpperCase(bool on) { m_upperCase = on; }
+    // Typed and pasted letters also lose their accents (Œ, Æ and ß spelled out), the way
+    // the dictionary's words are folded; other characters are only upper-cased.
+    void setFoldAccents(bool on) { m_foldAccents = on; }
 
     // Shows a text set by the program, never cut or changed.
     void setProgramText(const QString& text);
@@ -34,6 +37,7 @@ private:
     int m_limit = 0;
     bool m_digitsOnly = false;
     bool m_upperCase = false;
+    bool m_foldAccents = false;
     bool m_programWrite = false;
 };
 

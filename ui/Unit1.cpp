@@ -3,6 +3,7 @@
 
 #include "AdvancedSearchWindow.h"
 #include "Binding.h"
+#include "CapitalLetters.h"
 #include "CommandGuard.h"
 #include "Commands.h"
 #include "Fonts.h"
@@ -15,6 +16,7 @@
 #include "WindowDrag.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -103,7 +105,12 @@ TForm1::TForm1(wordlists::LengthStreams& streams, QWidget* parent)
     drag->watch(Image1);
 
     Edit300->setFocus(Qt::OtherFocusReason);
+    // StartDir keeps the directory in Windows-1252, where a name such as "Ωmega" is lost;
+    // the help page is opened from the directory itself.
+    m_startDirectory = QDir::toNativeSeparators(QDir::currentPath());
     runCommand([this] { m_state.FormCreate(); });
+    // Accents typed can only ever miss in lists of plain capital letters: fold them there.
+    Edit300->setFoldAccents(wordlists::onlyCapitalLetters(streams));
     centreOnScreen();
 }
 
@@ -203,7 +210,8 @@ void TForm1::createSearchButton() {
     BtnRecherche = speedButton(this, "BtnRecherche", {600, 30, 45, 25}, ":/art/search.png",
                                QStringLiteral("Recherche avancée"));
     BtnRecherche->setAttribute(Qt::WA_NoMousePropagation);
-    connect(BtnRecherche, &QToolButton::clicked, this, &TForm1::BtnRechercheClick);
+    connect(BtnRecherche, &QToolButton::clicked, this,
+            [this] { runCommand([this] { BtnRechercheClick(); }); });
 }
 
 void TForm1::bindControls() {
@@ -264,7 +272,7 @@ void TForm1::BI0Click() {
 }
 
 void TForm1::SpeedButton1Click() {
-    runCommand([this] { openHelpPage(m_state.StartDir); });
+    runCommand([this] { openHelpPage(m_startDirectory); });
 }
 
 void TForm1::BtnRechercheClick() {

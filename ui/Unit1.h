@@ -50,6 +50,7 @@ private:
     void connectCommand(QPushButton* button);
 
     lookups::WindowState m_state;
+    QString m_startDirectory; // the working directory at creation, for the help page
 
     QToolButton* BB3 = nullptr;
     QToolButton* BI0 = nullptr;

@@ -20,9 +20,10 @@ WindowDriver::WindowDriver() {
     ui::seams::messageDialog = [this](const QString&, const QString& text) {
         m_messages.append(text);
     };
-    ui::seams::launcher = [this](const QString&, const QStringList&) {
+    ui::seams::launcher = [this](const QString&, const QStringList&,
+                                 const ui::seams::LaunchFinished& finished) {
         ++m_launches;
-        return true;
+        finished(true);
     };
     ui::seams::windowMove = [](QWindow*) {};
 }
@@ -31,7 +32,8 @@ WindowDriver::~WindowDriver() {
     close();
     ui::seams::exceptionReport = [](const QString&, const QString&) {};
     ui::seams::messageDialog = [](const QString&, const QString&) {};
-    ui::seams::launcher = [](const QString&, const QStringList&) { return false; };
+    ui::seams::launcher = [](const QString&, const QStringList&,
+                             const ui::seams::LaunchFinished& finished) { finished(false); };
 }
 
 ui::TForm1& WindowDriver::open() {
