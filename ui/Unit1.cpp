@@ -11,6 +11,8 @@
 #include "Links.h"
 #include "Reports.h"
 #include "ResultView.h"
+#include "TrainingWindow.h"
+#include "WindowPlacement.h"
 #include "TypedEdit.h"
 #include "WindowDrag.h"
 
@@ -95,6 +97,7 @@ TForm1::TForm1(wordlists::LengthStreams& streams, QWidget* parent)
     createWindowControls();
     createPanelControls();
     createSearchButton();
+    createTrainingButton();
     bindControls();
     connectButtons();
     setTabOrder();
@@ -206,6 +209,14 @@ void TForm1::createSearchButton() {
     connect(BtnRecherche, &QToolButton::clicked, this, &TForm1::BtnRechercheClick);
 }
 
+// Under the search button, in the same free margin.
+void TForm1::createTrainingButton() {
+    BtnEntrainement = speedButton(this, "BtnEntrainement", {600, 56, 45, 25}, ":/art/train.png",
+                                  QStringLiteral("Entraînement"));
+    BtnEntrainement->setAttribute(Qt::WA_NoMousePropagation);
+    connect(BtnEntrainement, &QToolButton::clicked, this, &TForm1::BtnEntrainementClick);
+}
+
 void TForm1::bindControls() {
     bindEdit(m_state.Edit300, Edit300);
     bindEdit(m_state.Edit100, Edit100);
@@ -286,6 +297,16 @@ void TForm1::BtnRechercheClick() {
     m_search->show();
     m_search->raise();
     m_search->activateWindow();
+}
+
+void TForm1::BtnEntrainementClick() {
+    if (!m_training) {
+        m_training = new TrainingWindow(m_state.lengthStreams(), this);
+        m_training->move(besideWindow(*this, m_training->size(), m_search));
+    }
+    m_training->show();
+    m_training->raise();
+    m_training->activateWindow();
 }
 
 void TForm1::RichEdit11MouseDown() {

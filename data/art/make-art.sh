@@ -56,3 +56,7 @@ g -stroke '#204080' -strokewidth 1 -fill '#ffffff' -draw 'ellipse 7.5,8 7,4.5 0,
 g -stroke '#204080' -strokewidth 2 -fill '#f3e2b3' -draw 'circle 6.5,6.5 6.5,1.5' \
     -stroke none -fill '#20303a' -font Carlito-Bold -pointsize 8 -draw "text 4,9.5 'A'" \
     -stroke '#7a5a2a' -strokewidth 3 -draw 'line 10.5,10.5 14.5,14.5' search.png
+# Training: two cream tiles like flash cards, the front one ticked in green.
+g -stroke '#7a5a2a' -strokewidth 1 -fill '#e6d09a' -draw 'roundrectangle 5,0 15,10 2,2' \
+    -fill '#f3e2b3' -draw 'roundrectangle 0,4 10,14 2,2' \
+    -stroke '#108020' -strokewidth 2 -fill none -draw 'polyline 2,9 4.5,11.5 8.5,6' train.png
