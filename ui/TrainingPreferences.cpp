@@ -32,11 +32,10 @@ TrainingPreferences loadTrainingPreferences() {
                                   int(defaults.desiredRetention * 100 + 0.5), 70, 99);
     result.desiredRetention = retention / 100.0;
     const int seconds = readInt(settings, "secondsPerQuestion", 0, 0, 3600);
-    result.secondsPerQuestion =
-        std::find(std::begin(kTimeChoices), std::end(kTimeChoices), seconds) !=
-                std::end(kTimeChoices)
-            ? seconds
-            : defaults.secondsPerQuestion;
+    result.secondsPerQuestion = std::find(std::begin(kTimeChoices), std::end(kTimeChoices),
+                                          seconds) != std::end(kTimeChoices)
+                                    ? seconds
+                                    : defaults.secondsPerQuestion;
     result.exercise = readInt(settings, "exercise", defaults.exercise, 0, 2);
     result.anagramLength = readInt(settings, "anagramLength", defaults.anagramLength, 2, 15);
     return result;

@@ -17,8 +17,8 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QScatterSeries>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -117,8 +117,8 @@ TrainingStatistics::TrainingStatistics(QWidget* parent) : QWidget(parent) {
     m_successRate->setLabelFormat(QStringLiteral("%d %"));
     m_successChart->addAxis(m_successDays, Qt::AlignBottom);
     m_successChart->addAxis(m_successRate, Qt::AlignLeft);
-    for (QXYSeries* series : {static_cast<QXYSeries*>(m_successLine),
-                              static_cast<QXYSeries*>(m_successPoints)}) {
+    for (QXYSeries* series :
+         {static_cast<QXYSeries*>(m_successLine), static_cast<QXYSeries*>(m_successPoints)}) {
         series->attachAxis(m_successDays);
         series->attachAxis(m_successRate);
     }

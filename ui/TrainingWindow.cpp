@@ -8,8 +8,9 @@
 #include "Layout.h"
 #include "ProgressStore.h"
 #include "SearchInput.h"
-#include "Tiles.h"
+#include "Statistics.h"
 #include "TileRow.h"
+#include "Tiles.h"
 #include "TrainingStatistics.h"
 #include "WordIndex.h"
 
@@ -17,6 +18,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -63,8 +65,7 @@ QPushButton* button(const QString& text, QWidget* parent, const char* name) {
     return result;
 }
 
-QListWidget* wordList(QWidget* parent, const char* name, const QColor& ground,
-                      const QColor& text) {
+QListWidget* wordList(QWidget* parent, const char* name, const QColor& ground, const QColor& text) {
     auto* list = new QListWidget(parent);
     list->setObjectName(QLatin1String(name));
     list->setFont(layoutFont(QStringLiteral("Calibri"), 14, true));
@@ -91,6 +92,16 @@ QString durationText(std::chrono::milliseconds time) {
     if (seconds < 3600)
         return QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
     return QStringLiteral("%1 h %2 min").arg(seconds / 3600).arg(seconds % 3600 / 60);
+}
+
+// When a question comes back, said plainly: "plus tard aujourd'hui", "demain", "dans 4 jours".
+QString comingBack(const QDateTime& due, const QDateTime& now) {
+    const qint64 days = now.toLocalTime().date().daysTo(due.toLocalTime().date());
+    if (days <= 0)
+        return QStringLiteral("plus tard aujourd'hui");
+    if (days == 1)
+        return QStringLiteral("demain");
+    return QStringLiteral("dans %1 jours").arg(days);
 }
 
 // The question's letters as tiles: 7+1 adds a "+ ?" tile, hooks put the word between two.
@@ -221,8 +232,8 @@ QWidget* TrainingWindow::createDrillPage() {
     // The choice of exercise and of the time per question.
     m_exercise = new QComboBox(page);
     m_exercise->setObjectName(QStringLiteral("ExerciseChoice"));
-    m_exercise->addItems({QStringLiteral("Anagrammes"), QStringLiteral("Tirages 7+1"),
-                          QStringLiteral("Rallonges")});
+    m_exercise->addItems(
+        {QStringLiteral("Anagrammes"), QStringLiteral("Tirages 7+1"), QStringLiteral("Rallonges")});
     m_exercise->setCurrentIndex(m_preferences.exercise);
     m_length = new QSpinBox(page);
     m_length->setObjectName(QStringLiteral("AnagramLength"));
@@ -232,9 +243,8 @@ QWidget* TrainingWindow::createDrillPage() {
     m_timeChoice = new QComboBox(page);
     m_timeChoice->setObjectName(QStringLiteral("TimeChoice"));
     for (int seconds : kTimeChoices)
-        m_timeChoice->addItem(seconds == 0 ? QStringLiteral("aucun")
-                                           : QStringLiteral("%1 s").arg(seconds),
-                              seconds);
+        m_timeChoice->addItem(
+            seconds == 0 ? QStringLiteral("aucun") : QStringLiteral("%1 s").arg(seconds), seconds);
     m_timeChoice->setCurrentIndex(m_timeChoice->findData(m_preferences.secondsPerQuestion));
     for (QWidget* field : std::initializer_list<QWidget*>{m_exercise, m_length, m_timeChoice}) {
         field->setFont(layoutFont(kMsSansSerif, 11, true));
@@ -345,15 +355,38 @@ QWidget* TrainingWindow::createSummaryPage() {
     return page;
 }
 
+// Escape in the answer field is the solution, whatever the field would do with it; Enter on
+// a choice goes back to the answer field.
+bool TrainingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == m_answer && key == Qt::Key_Escape) {
+        if (event->type() == QEvent::KeyPress)
+            showSolution(QStringLiteral("Solution"));
+        event->accept();
+        return true;
+    }
+    if (watched != m_answer && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        event->type() == QEvent::KeyPress && m_answer->isVisible()) {
+        m_answer->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TrainingWindow::connectControls() {
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{m_answer, m_exercise, m_length, m_timeChoice})
+        field->installEventFilter(this);
     connect(m_answer, &QLineEdit::textEdited, this, &TrainingWindow::foldAnswer);
     connect(m_answer, &QLineEdit::returnPressed, this, &TrainingWindow::answer);
     connect(m_solution, &QPushButton::clicked, this,
             [this] { showSolution(QStringLiteral("Solution")); });
     connect(m_next, &QPushButton::clicked, this, &TrainingWindow::nextQuestion);
     connect(m_timer, &QTimer::timeout, this, &TrainingWindow::tick);
-    connect(m_drillTab, &QPushButton::clicked, this, &TrainingWindow::showDrill);
-    connect(m_statisticsTab, &QPushButton::clicked, this, &TrainingWindow::showStatistics);
+    connect(m_drillTab, &QPushButton::pressed, this, &TrainingWindow::showDrill);
+    connect(m_statisticsTab, &QPushButton::pressed, this, &TrainingWindow::showStatistics);
     connect(m_exercise, &QComboBox::currentIndexChanged, this, &TrainingWindow::choicesChanged);
     connect(m_length, &QSpinBox::valueChanged, this, &TrainingWindow::choicesChanged);
     connect(m_timeChoice, &QComboBox::currentIndexChanged, this, &TrainingWindow::timeChanged);
@@ -399,7 +432,8 @@ void TrainingWindow::showQuestion() {
         m_clock->setText(clockText(m_preferences.secondsPerQuestion));
         m_timer->start();
     }
-    m_answer->setFocus(Qt::OtherFocusReason);
+    if (focusWidget() == nullptr || !focusWidget()->isVisible())
+        m_answer->setFocus(Qt::OtherFocusReason);
 }
 
 // Folds as the dictionary does while typing, so that what is shown is what is judged.
@@ -423,33 +457,31 @@ void TrainingWindow::answer() {
     if (m_drill->atEnd() || m_drillPages->currentIndex() != 0)
         return;
     const training::Verdict verdict = m_drill->submit(word);
+    QString message = training::verdictMessage(verdict, m_drill->lastFolded());
+    QColor colour = kWarningColour;
     switch (verdict) {
     case training::Verdict::Found:
-        m_found->addItem(word);
+        m_found->addItem(m_drill->lastFolded());
         m_counter->setText(
             QStringLiteral("%1 / %2").arg(m_drill->foundCount()).arg(m_drill->answerCount()));
-        if (m_drill->foundCount() == m_drill->answerCount()) {
+        colour = kFoundColour;
+        if (m_drill->allFound() && !m_drill->solutionShown()) {
             m_timer->stop();
             m_questionEnd = m_environment.now();
             m_solution->setEnabled(false);
-            showVerdict(QStringLiteral("%1 : trouvé. Tous les mots sont trouvés ! Entrée : "
-                                       "question suivante.")
-                            .arg(word),
-                        kFoundColour);
-        } else {
-            showVerdict(QStringLiteral("%1 : trouvé !").arg(word), kFoundColour);
+            message += QStringLiteral(". Tous les mots sont trouvés ! Entrée : question suivante.");
         }
         break;
     case training::Verdict::AlreadyFound:
-        showVerdict(QStringLiteral("%1 : déjà trouvé.").arg(word), kAlreadyColour);
+        colour = kAlreadyColour;
         break;
     case training::Verdict::NotAWord:
-        showVerdict(QStringLiteral("%1 : ce mot n'existe pas.").arg(word), kWrongColour);
+        colour = kWrongColour;
         break;
     case training::Verdict::NotFromLetters:
-        showVerdict(QStringLiteral("%1 : pas fait de ces lettres.").arg(word), kWarningColour);
         break;
     }
+    showVerdict(message, colour);
 }
 
 void TrainingWindow::showSolution(const QString& reason) {
@@ -483,13 +515,20 @@ void TrainingWindow::nextQuestion() {
     if (m_drillPages->currentIndex() != 0 || m_drill->atEnd())
         return;
     m_timer->stop();
-    m_drill->finish(questionTime(), m_environment.now());
+    const QString previous = m_drill->current().text;
+    const QDateTime now = m_environment.now();
+    m_drill->finish(questionTime(), now);
     showCounts();
     showProblems();
-    if (m_drill->atEnd())
+    if (m_drill->atEnd()) {
         showSummary();
-    else
-        showQuestion();
+        return;
+    }
+    showQuestion();
+    m_answer->setFocus(Qt::OtherFocusReason);
+    showVerdict(
+        QStringLiteral("%1 reviendra %2.").arg(previous, comingBack(m_drill->lastCard().due, now)),
+        kAlreadyColour);
 }
 
 void TrainingWindow::tick() {
@@ -508,18 +547,20 @@ void TrainingWindow::showSummary() {
     m_tiles->setTiles({});
     const training::Summary summary = m_drill->summary();
     const QLocale french(QLocale::French);
-    if (summary.questionsDone == 0) {
+    if (summary.questions == 0) {
         m_summary->setText(QStringLiteral("Aucune question pour aujourd'hui dans cet exercice.\n"
                                           "Revenez demain, ou choisissez un autre exercice."));
     } else {
         m_summary->setText(
             QStringLiteral("Questions faites : %1\nRéussite : %2 %\nTemps passé : %3\n\n"
                            "Revenez demain pour les questions suivantes.")
-                .arg(summary.questionsDone)
+                .arg(summary.questions)
                 .arg(french.toString(summary.successRate * 100, 'f', 0))
                 .arg(durationText(summary.timeSpent)));
     }
     m_drillPages->setCurrentIndex(1);
+    // The answer field is gone: the keyboard goes to the choice of another exercise.
+    m_exercise->setFocus(Qt::OtherFocusReason);
 }
 
 void TrainingWindow::showVerdict(const QString& text, const QColor& colour) {
@@ -576,8 +617,47 @@ void TrainingWindow::settingsChanged() {
 
 void TrainingWindow::showStatistics() {
     m_statisticsTab->setChecked(true);
-    m_statistics->refresh(*m_store, m_environment.now());
+    m_statistics->showFigures(statisticsFigures());
     m_pages->setCurrentIndex(1);
+}
+
+// Every exercise with progress kept, and the one being drilled; the charts for all of them.
+StatisticsFigures TrainingWindow::statisticsFigures() {
+    const QDateTime now = m_environment.now();
+    StatisticsFigures figures;
+    figures.today = now.toLocalTime().date();
+    QList<training::Exercise> exercises{m_drill->exercise()};
+    for (const training::ProgressStore::CardRow& row : m_store->cards(QString()))
+        if (std::optional<training::Exercise> exercise = training::exerciseFromKey(row.exerciseKey))
+            if (!exercises.contains(*exercise))
+                exercises.append(*exercise);
+    std::sort(exercises.begin(), exercises.end(),
+              [](const training::Exercise& a, const training::Exercise& b) {
+                  return std::pair(int(a.kind), a.length) < std::pair(int(b.kind), b.length);
+              });
+    for (const training::Exercise& exercise : exercises) {
+        const training::ExerciseCounts counts =
+            training::exerciseCounts(*m_store, questionSet(exercise));
+        figures.rows.append(
+            {training::displayName(exercise), counts.fresh, counts.learning, counts.review});
+    }
+    figures.dueOnNextDays = training::dueOnNextDays(*m_store, QString(), now);
+    for (const training::DayResult& day :
+         training::dailyResults(*m_store, QString(), figures.today.addDays(-29), figures.today))
+        if (day.answers > 0)
+            figures.days.append({day.day, day.answers, day.successRate});
+    return figures;
+}
+
+// The drill's own set for its exercise; the others are built once and kept.
+const training::QuestionSet& TrainingWindow::questionSet(const training::Exercise& exercise) {
+    if (exercise == m_drill->exercise())
+        return m_drill->questionSet();
+    const QString key = training::storageKey(exercise);
+    auto& set = m_otherSets[key];
+    if (!set)
+        set = std::make_unique<training::QuestionSet>(*m_index, exercise);
+    return *set;
 }
 
 void TrainingWindow::showDrill() {

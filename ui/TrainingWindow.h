@@ -4,11 +4,14 @@
 #pragma once
 
 #include "TrainingPreferences.h"
+#include "TrainingStatistics.h"
 
 #include <QDateTime>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QComboBox;
@@ -29,13 +32,14 @@ class LengthStreams;
 namespace training {
 class Drill;
 class ProgressStore;
+class QuestionSet;
+struct Exercise;
 enum class Verdict;
 } // namespace training
 
 namespace ui {
 
 class TileRow;
-class TrainingStatistics;
 
 // What the window takes from the system, replaceable by tests.
 struct TrainingEnvironment {
@@ -52,6 +56,9 @@ public:
 
     // The drill being shown, for tests that compare the window with it.
     const training::Drill& drill() const { return *m_drill; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -78,16 +85,19 @@ private:
     void settingsChanged();
     void foldAnswer();
     std::chrono::milliseconds questionTime() const;
+    StatisticsFigures statisticsFigures();
+    const training::QuestionSet& questionSet(const training::Exercise& exercise);
 
     TrainingEnvironment m_environment;
     std::unique_ptr<lookups::WordIndex> m_index;
     std::unique_ptr<training::ProgressStore> m_store;
     std::unique_ptr<training::Drill> m_drill;
+    std::map<QString, std::unique_ptr<training::QuestionSet>> m_otherSets;
     TrainingPreferences m_preferences;
     QString m_settingsProblem;
 
     QDateTime m_questionStart;
-    QDateTime m_questionEnd; // when the solution came or the last word was found
+    QDateTime m_questionEnd;   // when the solution came or the last word was found
     bool m_drillStale = false; // a setting changed: the drill restarts on its page
 
     QPushButton* m_drillTab = nullptr;

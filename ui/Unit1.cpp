@@ -12,9 +12,9 @@
 #include "Reports.h"
 #include "ResultView.h"
 #include "TrainingWindow.h"
-#include "WindowPlacement.h"
 #include "TypedEdit.h"
 #include "WindowDrag.h"
+#include "WindowPlacement.h"
 
 #include <QComboBox>
 #include <QFrame>

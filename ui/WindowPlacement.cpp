@@ -12,8 +12,7 @@ QPoint besideWindow(const QWidget& main, QSize size, const QWidget* taken) {
     const QRect frame = main.frameGeometry();
     QRect right(frame.topRight() + QPoint(kGap, 0), size);
     QRect left(QPoint(frame.left() - kGap - size.width(), frame.top()), size);
-    const bool rightTaken =
-        taken && taken->isVisible() && taken->frameGeometry().intersects(right);
+    const bool rightTaken = taken && taken->isVisible() && taken->frameGeometry().intersects(right);
     QScreen* screen = main.screen();
     const QRect room = screen ? screen->availableGeometry() : QRect(right.united(left));
     QRect place = right;
