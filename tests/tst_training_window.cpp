@@ -220,7 +220,7 @@ void TrainingWindowTest::wholeDrillFromTheKeyboard() {
     auto* answer = control<QLineEdit>("Answer");
     auto* found = control<QListWidget>("FoundWords");
     auto* missing = control<QListWidget>("MissingWords");
-    QVERIFY(missing->isHidden());
+    QCOMPARE(missing->count(), 0);
 
     // Right, in lower case and with an accent: folded as the dictionary is.
     const struct {
@@ -252,7 +252,6 @@ void TrainingWindowTest::wholeDrillFromTheKeyboard() {
 
     // Escape: the missing word, apart from the found ones.
     press(Qt::Key_Escape);
-    QVERIFY(missing->isVisible());
     QCOMPARE(itemsOf(missing), QStringList{"RETINAS"});
     QCOMPARE(itemsOf(found), (QStringList{"SENTIRA", "ENTRAIS"}));
     QVERIFY(text("Verdict").startsWith(QStringLiteral("Solution : 1 mot manquait")));
@@ -261,7 +260,7 @@ void TrainingWindowTest::wholeDrillFromTheKeyboard() {
     typeLine({});
     QCOMPARE(shownRack(), QStringLiteral("AEILRST"));
     QCOMPARE(text("Counter"), QStringLiteral("0 / 3"));
-    QVERIFY(missing->isHidden());
+    QCOMPARE(missing->count(), 0);
     QCOMPARE(found->count(), 0);
     QVERIFY(text("Verdict").startsWith(QStringLiteral("AEINRST reviendra")));
     // The missed rack comes back in this session.
@@ -316,9 +315,9 @@ void TrainingWindowTest::timeLimitShowsTheSolution() {
 
     m_now = m_now.addSecs(12);
     QTRY_COMPARE(clock->text(), QStringLiteral("0:18"));
-    QVERIFY(control<QListWidget>("MissingWords")->isHidden());
+    QCOMPARE(control<QListWidget>("MissingWords")->count(), 0);
     m_now = m_now.addSecs(19);
-    QTRY_VERIFY(control<QListWidget>("MissingWords")->isVisible());
+    QTRY_COMPARE(control<QListWidget>("MissingWords")->count(), 3);
     QCOMPARE(clock->text(), QStringLiteral("0:00"));
     QCOMPARE(itemsOf(control<QListWidget>("MissingWords")),
              (QStringList{"ENTRAIS", "RETINAS", "SENTIRA"}));
@@ -446,8 +445,8 @@ void TrainingWindowTest::chartsShowTheStoredFigures() {
     for (int i = 0; i < bars.count(); ++i)
         shown << bars.at(i);
     QCOMPARE(shown, expected);
-    QCOMPARE(statistics->dayLabels().first(), QStringLiteral("auj."));
-    QCOMPARE(statistics->dayLabels().at(1), QStringLiteral("3"));
+    QCOMPARE(statistics->dayLabels(), (QStringList{"auj.", "09/03", "16/03", "23/03", "30/03"}));
+    QCOMPARE(statistics->labelledDays(), (QList<int>{0, 7, 14, 21, 28}));
 
     // The line: one point today, 2 of the 3 answers succeeded.
     const QLineSeries& line = statistics->successLine();

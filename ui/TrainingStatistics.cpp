@@ -5,9 +5,9 @@
 #include "Fonts.h"
 #include "Layout.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDateTimeAxis>
@@ -89,7 +89,9 @@ TrainingStatistics::TrainingStatistics(QWidget* parent) : QWidget(parent) {
     bars->append(m_dueBars);
     bars->setBarWidth(0.7);
     m_dueChart->addSeries(bars);
-    m_dueDays = new QBarCategoryAxis(m_dueChart);
+    // Bars stand on the whole numbers 0 (today) to 29; a label each week.
+    m_dueDays = new QCategoryAxis(m_dueChart);
+    m_dueDays->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_dueCount = new QValueAxis(m_dueChart);
     m_dueCount->setLabelFormat(QStringLiteral("%d"));
     m_dueChart->addAxis(m_dueDays, Qt::AlignBottom);
@@ -112,8 +114,11 @@ TrainingStatistics::TrainingStatistics(QWidget* parent) : QWidget(parent) {
     m_successDays = new QDateTimeAxis(m_successChart);
     m_successDays->setFormat(QStringLiteral("dd/MM"));
     m_successRate = new QValueAxis(m_successChart);
-    m_successRate->setRange(0, 100);
-    m_successRate->setTickCount(5);
+    // A little room above 100 % and below 0 % so that the points there show whole.
+    m_successRate->setRange(-4, 104);
+    m_successRate->setTickType(QValueAxis::TicksDynamic);
+    m_successRate->setTickAnchor(0);
+    m_successRate->setTickInterval(25);
     m_successRate->setLabelFormat(QStringLiteral("%d %"));
     m_successChart->addAxis(m_successDays, Qt::AlignBottom);
     m_successChart->addAxis(m_successRate, Qt::AlignLeft);
@@ -173,24 +178,27 @@ void TrainingStatistics::showFigures(const StatisticsFigures& figures) {
     holder->setVisible(!figures.rows.isEmpty());
     m_empty->setVisible(figures.rows.isEmpty());
 
-    // One bar a day; the day of the month under each, the first of a month with its number.
-    QStringList days;
+    // One bar a day; under today and each week after it, the day.
     QList<qreal> values;
     int most = 0;
-    for (qsizetype i = 0; i < figures.dueOnNextDays.size(); ++i) {
-        const QDate day = figures.today.isValid() ? figures.today.addDays(i) : QDate();
-        QString label = day.isValid() ? QString::number(day.day()) : QString::number(i);
-        if (i == 0)
-            label = QStringLiteral("auj.");
-        else if (day.isValid() && day.day() == 1)
-            label = day.toString(QStringLiteral("d/MM"));
-        days << label;
-        values << figures.dueOnNextDays[i];
-        most = std::max(most, figures.dueOnNextDays[i]);
+    for (int count : figures.dueOnNextDays) {
+        values << count;
+        most = std::max(most, count);
     }
     m_dueBars->remove(0, m_dueBars->count());
     m_dueBars->append(values);
-    m_dueDays->setCategories(days);
+    for (const QString& label : m_dueDays->categoriesLabels())
+        m_dueDays->remove(label);
+    const int dayCount = std::max(int(values.size()), 1);
+    m_dueDays->setRange(-0.5, dayCount - 0.5);
+    m_dueDays->setStartValue(-0.5);
+    for (int day = 0; day < dayCount; day += 7) {
+        const QDate date = figures.today.isValid() ? figures.today.addDays(day) : QDate();
+        m_dueDays->append(day == 0         ? QStringLiteral("auj.")
+                          : date.isValid() ? date.toString(QStringLiteral("dd/MM"))
+                                           : QStringLiteral("+%1 j").arg(day),
+                          day);
+    }
     const int top = niceTop(std::max(most, 1));
     m_dueCount->setRange(0, top);
     m_dueCount->setTickCount(top <= 5 ? top + 1 : 6);
@@ -210,7 +218,14 @@ void TrainingStatistics::showFigures(const StatisticsFigures& figures) {
 }
 
 QStringList TrainingStatistics::dayLabels() const {
-    return m_dueDays->categories();
+    return m_dueDays->categoriesLabels();
+}
+
+QList<int> TrainingStatistics::labelledDays() const {
+    QList<int> days;
+    for (const QString& label : m_dueDays->categoriesLabels())
+        days << qRound(m_dueDays->endValue(label));
+    return days;
 }
 
 QStringList TrainingStatistics::tableRows() const {

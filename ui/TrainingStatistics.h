@@ -9,7 +9,7 @@
 #include <QWidget>
 
 class QBarSet;
-class QBarCategoryAxis;
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QDateTimeAxis;
@@ -49,7 +49,9 @@ public:
     // What the charts hold, for tests.
     const QBarSet& dueBars() const { return *m_dueBars; }
     const QLineSeries& successLine() const { return *m_successLine; }
+    // The labels under the bars, and the bar each one stands under.
     QStringList dayLabels() const;
+    QList<int> labelledDays() const;
     // The table's rows as shown, cells joined by " | ".
     QStringList tableRows() const;
 
@@ -61,7 +63,7 @@ private:
     QLabel* m_empty = nullptr;
     QChart* m_dueChart = nullptr;
     QBarSet* m_dueBars = nullptr;
-    QBarCategoryAxis* m_dueDays = nullptr;
+    QCategoryAxis* m_dueDays = nullptr;
     QValueAxis* m_dueCount = nullptr;
     QChart* m_successChart = nullptr;
     QLineSeries* m_successLine = nullptr;

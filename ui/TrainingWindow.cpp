@@ -104,6 +104,21 @@ QString comingBack(const QDateTime& due, const QDateTime& now) {
     return QStringLiteral("dans %1 jours").arg(days);
 }
 
+// A word with what it adds to the question: "CERTAINS (+C)", "ENTRAIT (derrière)".
+QString withGroup(const training::Question& question, const QString& word) {
+    if (question.exercise.kind == training::ExerciseKind::Anagrams)
+        return word;
+    for (const training::AnswerGroup& group : question.groups) {
+        if (!group.words.contains(word))
+            continue;
+        const QString added = question.exercise.kind == training::ExerciseKind::SevenPlusOne
+                                  ? QStringLiteral("+") + group.heading
+                                  : group.heading.toLower();
+        return QStringLiteral("%1 (%2)").arg(word, added);
+    }
+    return word;
+}
+
 // The question's letters as tiles: 7+1 adds a "+ ?" tile, hooks put the word between two.
 QList<Tile> tilesOf(const training::Question& question) {
     QList<Tile> tiles;
@@ -154,6 +169,13 @@ void TrainingWindow::createControls() {
         tab->setFocusPolicy(Qt::TabFocus);
     }
     m_drillTab->setChecked(true);
+    // The page shown is the lit tab.
+    for (QPushButton* tab : {m_drillTab, m_statisticsTab})
+        connect(tab, &QPushButton::toggled, tab, [tab](bool checked) {
+            setFieldColours(tab, checked ? kAqua : kSkyBlue, Qt::black);
+        });
+    setFieldColours(m_drillTab, kAqua, Qt::black);
+    setFieldColours(m_statisticsTab, kSkyBlue, Qt::black);
     auto* top = new QHBoxLayout;
     top->addWidget(title);
     top->addStretch();
@@ -420,8 +442,6 @@ void TrainingWindow::showQuestion() {
     m_answer->setEnabled(true);
     m_found->clear();
     m_missing->clear();
-    m_missing->hide();
-    m_missingTitle->hide();
     m_solution->setEnabled(true);
     m_verdict->clear();
     m_counter->setText(QStringLiteral("0 / %1").arg(m_drill->answerCount()));
@@ -461,7 +481,7 @@ void TrainingWindow::answer() {
     QColor colour = kWarningColour;
     switch (verdict) {
     case training::Verdict::Found:
-        m_found->addItem(m_drill->lastFolded());
+        m_found->addItem(withGroup(m_drill->current(), m_drill->lastFolded()));
         m_counter->setText(
             QStringLiteral("%1 / %2").arg(m_drill->foundCount()).arg(m_drill->answerCount()));
         colour = kFoundColour;
@@ -485,7 +505,7 @@ void TrainingWindow::answer() {
 }
 
 void TrainingWindow::showSolution(const QString& reason) {
-    if (m_drillPages->currentIndex() != 0 || !m_missing->isHidden())
+    if (m_drillPages->currentIndex() != 0 || m_drill->solutionShown())
         return;
     m_timer->stop();
     if (!m_questionEnd.isValid())
@@ -493,9 +513,8 @@ void TrainingWindow::showSolution(const QString& reason) {
     m_drill->showSolution();
     const QStringList missing = m_drill->missing();
     m_missing->clear();
-    m_missing->addItems(missing);
-    m_missing->show();
-    m_missingTitle->show();
+    for (const QString& word : missing)
+        m_missing->addItem(withGroup(m_drill->current(), word));
     m_solution->setEnabled(false);
     const QString count = missing.isEmpty() ? QStringLiteral("aucun mot ne manquait")
                           : missing.size() == 1
@@ -662,6 +681,13 @@ const training::QuestionSet& TrainingWindow::questionSet(const training::Exercis
 
 void TrainingWindow::showDrill() {
     m_drillTab->setChecked(true);
+    // The page shown is the lit tab.
+    for (QPushButton* tab : {m_drillTab, m_statisticsTab})
+        connect(tab, &QPushButton::toggled, tab, [tab](bool checked) {
+            setFieldColours(tab, checked ? kAqua : kSkyBlue, Qt::black);
+        });
+    setFieldColours(m_drillTab, kAqua, Qt::black);
+    setFieldColours(m_statisticsTab, kSkyBlue, Qt::black);
     m_pages->setCurrentIndex(0);
     if (m_drillStale)
         startDrill();
