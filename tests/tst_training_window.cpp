@@ -493,6 +493,21 @@ void TrainingWindowTest::tilesOfEachExercise() {
     if (!after.isEmpty())
         expected << after;
     QCOMPARE(faces, expected);
+
+    // A found word says what it adds: the added letter, or the side of the hook.
+    const QString word = m_window->drill().current().words.first();
+    typeLine(word);
+    QString added;
+    if (exercise == 1) {
+        QString rest = word;
+        for (QChar letter : letters)
+            rest.remove(rest.indexOf(letter), 1);
+        added = QStringLiteral(" (+%1)").arg(rest);
+    } else if (exercise == 2) {
+        added =
+            word.startsWith(letters) ? QStringLiteral(" (derrière)") : QStringLiteral(" (devant)");
+    }
+    QCOMPARE(itemsOf(control<QListWidget>("FoundWords")), QStringList{word + added});
 }
 
 QTEST_MAIN(TrainingWindowTest)
