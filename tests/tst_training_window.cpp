@@ -172,6 +172,9 @@ void TrainingWindowTest::answerAllAndGoOn(int secondsPerWord) {
         typeLine(word);
     }
     QVERIFY(text("Verdict").contains(QStringLiteral("Tous les mots sont trouvés")));
+    // Escape now changes nothing: there is nothing left to show.
+    press(Qt::Key_Escape);
+    QVERIFY(!m_window->drill().solutionShown());
     typeLine({});
 }
 

@@ -505,7 +505,8 @@ void TrainingWindow::answer() {
 }
 
 void TrainingWindow::showSolution(const QString& reason) {
-    if (m_drillPages->currentIndex() != 0 || m_drill->solutionShown())
+    // Nothing to show once every word is found; showing it then would count as a miss.
+    if (m_drillPages->currentIndex() != 0 || m_drill->solutionShown() || m_drill->allFound())
         return;
     m_timer->stop();
     if (!m_questionEnd.isValid())
