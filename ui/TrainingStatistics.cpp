@@ -77,9 +77,6 @@ TrainingStatistics::TrainingStatistics(QWidget* parent) : QWidget(parent) {
     m_table->setHorizontalSpacing(18);
     m_table->setVerticalSpacing(2);
     layout->addWidget(tableHolder);
-    m_empty = cell(QStringLiteral("Aucune question vue pour l'instant."), this, false);
-    setTextColour(m_empty, kAxisText);
-    layout->addWidget(m_empty);
 
     m_dueChart = styledChart(QStringLiteral("À revoir les 30 prochains jours"));
     auto* bars = new QBarSeries(m_dueChart);
@@ -175,8 +172,6 @@ void TrainingStatistics::showFigures(const StatisticsFigures& figures) {
         ++row;
     }
     m_table->setColumnStretch(0, 2);
-    holder->setVisible(!figures.rows.isEmpty());
-    m_empty->setVisible(figures.rows.isEmpty());
 
     // One bar a day; under today and each week after it, the day.
     QList<qreal> values;

@@ -60,7 +60,6 @@ private:
     void styleAxis(QObject* axis);
 
     QGridLayout* m_table = nullptr;
-    QLabel* m_empty = nullptr;
     QChart* m_dueChart = nullptr;
     QBarSet* m_dueBars = nullptr;
     QCategoryAxis* m_dueDays = nullptr;
