@@ -82,6 +82,8 @@ public:
         auto it = statements.find(sql);
         if (it == statements.end()) {
             it = statements.emplace(sql, QSqlQuery(db)).first;
+            // Rows are read once, in order: the driver then keeps none of them.
+            it->second.setForwardOnly(true);
             it->second.prepare(QString::fromLatin1(sql));
         }
         return it->second;
