@@ -95,8 +95,8 @@ public:
 };
 
 QString ProgressStore::defaultFilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/progression.sqlite");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/progression.sqlite");
 }
 
 ProgressStore::ProgressStore() : ProgressStore(defaultFilePath()) {}
@@ -130,6 +130,11 @@ void ProgressStore::failed(const QString& what, const QSqlError& error) const {
 }
 
 void ProgressStore::open() {
+    if (m_filePath.isEmpty()) {
+        useMemory(QStringLiteral("Aucun dossier de données n'est connu pour cet utilisateur : %1")
+                      .arg(notSaved()));
+        return;
+    }
     const QFileInfo file(m_filePath);
     const QString folder = file.absolutePath();
     if (!QDir().mkpath(folder)) {

@@ -52,6 +52,7 @@ public:
     ProgressStore(const ProgressStore&) = delete;
     ProgressStore& operator=(const ProgressStore&) = delete;
 
+    // Empty when the system knows no data folder for the user.
     static QString defaultFilePath();
 
     QString filePath() const { return m_filePath; }

@@ -76,21 +76,24 @@ Key alphagramKey(const char* letters, int length) {
     return keyOf(sorted.data(), length);
 }
 
-// `key`, an alphagram, without its letter at `place`.
+// The bits of the places from `place` on.
+Key placesFrom(int place) {
+    return (Key(1) << (shiftOf(place) + 5)) - 1;
+}
+
+// `key` without its letter at `place`, the letters after it moved up one place.
 Key withoutPlace(Key key, int place) {
-    QByteArray letters = lettersOf(key);
-    letters.remove(place, 1);
-    return keyOf(letters.constData(), letters.size());
+    return (key & ~placesFrom(place)) | (key & (placesFrom(place) >> 5)) << 5;
 }
 
 // `key`, an alphagram, with `letter` (A to Z) put at its place.
 Key withLetter(Key key, char letter) {
-    QByteArray letters = lettersOf(key);
-    qsizetype place = 0;
-    while (place < letters.size() && letters[place] <= letter)
+    const int code = letter - 'A' + 1;
+    int place = 0;
+    while (place < kMaxLetters - 1 && letterAt(key, place) != 0 && letterAt(key, place) <= code)
         ++place;
-    letters.insert(place, letter);
-    return keyOf(letters.constData(), letters.size());
+    return (key & ~placesFrom(place)) | Key(unsigned(code)) << shiftOf(place) |
+           (key & placesFrom(place)) >> 5;
 }
 
 // Ways to draw the letters of a key from the bag, as drawWays() counts them.
