@@ -90,6 +90,7 @@ private slots:
     void verdicts();
 
     void wholeDrill();
+    void dueBeforeTheDayEnds();
     void newQuestionsPerDay();
 
 private:
@@ -490,6 +491,7 @@ void TrainingTest::wholeDrill() {
     const QDateTime later = day(1, 10);
     training::Drill drill(*m_index, store, kAnagrams3, {3, 0.9}, later);
     QCOMPARE(drill.dueToday(), 2);
+    QCOMPARE(training::dueOnNextDays(store, key, later)[0], 2);
     QCOMPARE(drill.newToday(), 2);
     QStringList order;
     while (!drill.atEnd()) {
@@ -530,6 +532,27 @@ void TrainingTest::wholeDrill() {
     QCOMPARE(days[1].successRate, 0.0);
     QCOMPARE(days[2].day, day(2).date());
     QCOMPARE(days[2].answers, 0);
+}
+
+// A question due later today is asked today, as the statistics count it; one due tomorrow
+// morning is not.
+void TrainingTest::dueBeforeTheDayEnds() {
+    training::ProgressStore store(m_data->filePath(QStringLiteral("progression.sqlite")));
+    {
+        training::Drill drill(*m_index, store, kAnagrams2, {2, 0.9}, day(0, 8));
+        drill.submit(QStringLiteral("ES"));
+        QCOMPARE(drill.finish(8s, day(0, 8)), Rating::Good); // due in 3 days, at 8:00
+        drill.submit(QStringLiteral("ET"));
+        drill.submit(QStringLiteral("TE"));
+        QCOMPARE(drill.finish(20s, day(0, 23)), Rating::Good); // due in 3 days, at 23:00
+    }
+    training::Drill early(*m_index, store, kAnagrams2, {0, 0.9}, day(3, 6));
+    QCOMPARE(early.dueToday(), 2);
+    QCOMPARE(training::dueOnNextDays(store, QString(), day(3, 6))[0], 2);
+    QCOMPARE(early.current().text, QStringLiteral("ES"));
+    training::Drill before(*m_index, store, kAnagrams2, {0, 0.9}, day(2, 23));
+    QCOMPARE(before.dueToday(), 0);
+    QCOMPARE(training::dueOnNextDays(store, QString(), day(2, 23))[0], 0);
 }
 
 // New questions enter at the daily number, counted over every session of the day.

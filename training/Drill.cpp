@@ -74,12 +74,13 @@ Drill::Drill(const lookups::WordIndex& index, ProgressStore& store, Exercise exe
     : m_store(store), m_set(index, exercise), m_settings(settings),
       m_fsrs(settings.desiredRetention) {
     const QString key = storageKey(m_set.exercise());
-    // Due questions first, most overdue first; a question the words in use no longer answer
-    // waits in the file for a dictionary that does.
-    for (const DueQuestion& due : m_store.due(key, now))
+    // Due questions first, most overdue first: every question due before the day ends, as
+    // the statistics count today's. A question the words in use no longer answer waits in
+    // the file for a dictionary that does.
+    const QDateTime dayStart = startOfLocalDay(now);
+    for (const DueQuestion& due : m_store.due(key, dayStart.addDays(1).addMSecs(-1)))
         if (m_set.indexOf(due.question) >= 0)
             m_queue.push_back({due.question, false});
-    const QDateTime dayStart = startOfLocalDay(now);
     const int introduced = m_store.introducedBetween(key, dayStart, dayStart.addDays(1));
     int fresh = std::max(m_settings.newPerDay - introduced, 0);
     if (fresh > 0) {

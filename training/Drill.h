@@ -1,6 +1,6 @@
 // One training session on one exercise, as the window drives it: the day's questions in
-// order (due ones first, most overdue first, then new ones), the judging of each typed word,
-// the grade and the writing of each answer, and the summary of the session.
+// order (those due before the local day ends first, most overdue first, then new ones), the judging
+// of each typed word, the grade and the writing of each answer, and the summary of the session.
 #pragma once
 
 #include "Fsrs.h"

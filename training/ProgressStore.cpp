@@ -82,6 +82,8 @@ public:
         auto it = statements.find(sql);
         if (it == statements.end()) {
             it = statements.emplace(sql, QSqlQuery(db)).first;
+            // Rows are read once, in order: the driver then keeps none of them.
+            it->second.setForwardOnly(true);
             it->second.prepare(QString::fromLatin1(sql));
         }
         return it->second;
@@ -93,8 +95,8 @@ public:
 };
 
 QString ProgressStore::defaultFilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/progression.sqlite");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/progression.sqlite");
 }
 
 ProgressStore::ProgressStore() : ProgressStore(defaultFilePath()) {}
@@ -115,19 +117,28 @@ void ProgressStore::useMemory(const QString& problem) const {
     }
 }
 
-void ProgressStore::failed(const QString& what, const QSqlError& error) const {
-    if (!canSave())
-        return; // already in memory: nothing more to say
+QString ProgressStore::failureMessage(const QString& what, const QSqlError& error) const {
     const QString reason =
         error.nativeErrorCode() == kCorrupt || error.nativeErrorCode() == kNotADatabase
             ? QStringLiteral("il est endommagé")
             : error.databaseText();
-    useMemory(QStringLiteral("Le fichier de progression « %1 » n'a pas pu être %2 (%3) ; il est "
-                             "laissé tel quel et %4")
-                  .arg(nativePath(m_filePath), what, reason, notSaved()));
+    return QStringLiteral("Le fichier de progression « %1 » n'a pas pu être %2 (%3) ; il est "
+                          "laissé tel quel et %4")
+        .arg(nativePath(m_filePath), what, reason, notSaved());
+}
+
+void ProgressStore::failed(const QString& what, const QSqlError& error) const {
+    if (!canSave())
+        return; // already in memory: nothing more to say
+    useMemory(failureMessage(what, error));
 }
 
 void ProgressStore::open() {
+    if (m_filePath.isEmpty()) {
+        useMemory(QStringLiteral("Aucun dossier de données n'est connu pour cet utilisateur : %1")
+                      .arg(notSaved()));
+        return;
+    }
     const QFileInfo file(m_filePath);
     const QString folder = file.absolutePath();
     if (!QDir().mkpath(folder)) {
@@ -157,65 +168,75 @@ void ProgressStore::open() {
             return;
         }
     }
+    if (const QString problem = openFile(); !problem.isEmpty())
+        useMemory(problem);
+}
 
+// Opens the file with SQLite once it is known to be a database or empty: the problem met,
+// or nothing. Its statements are gone when it returns, so the connection can be dropped.
+QString ProgressStore::openFile() {
     m_db = std::make_unique<Connection>(m_filePath);
-    if (!m_db->db.open()) {
-        failed(QStringLiteral("ouvert"), m_db->db.lastError());
-        return;
-    }
+    if (!m_db->db.open())
+        return failureMessage(QStringLiteral("ouvert"), m_db->db.lastError());
     QSqlQuery query(m_db->db);
     const auto single = [&](const QString& sql) -> std::optional<qint64> {
         if (!query.exec(sql) || !query.next())
             return std::nullopt;
         return query.value(0).toLongLong();
     };
-    const std::optional<qint64> version = single(QStringLiteral("PRAGMA user_version"));
-    const std::optional<qint64> application = single(QStringLiteral("PRAGMA application_id"));
-    const std::optional<qint64> tables =
-        single(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    if (!version || !application || !tables) {
-        failed(QStringLiteral("lu"), query.lastError());
-        return;
-    }
-    if (*version == 0 && *application == 0 && *tables == 0) {
-        // A new file: the schema is created whole or not at all.
+    std::optional<qint64> version, application, tables;
+    const auto readHeader = [&] {
+        version = single(QStringLiteral("PRAGMA user_version"));
+        application = single(QStringLiteral("PRAGMA application_id"));
+        tables = single(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        return version && application && tables;
+    };
+    const auto isNew = [&] { return *version == 0 && *application == 0 && *tables == 0; };
+    if (!readHeader())
+        return failureMessage(QStringLiteral("lu"), query.lastError());
+    bool created = false;
+    if (isNew()) {
+        // A new file: the schema is created whole or not at all, by one window only (another
+        // may have made it while this one waited for the lock).
         bool ok = query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) &&
-                  query.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        for (const char* sql : kSchema)
-            ok = ok && query.exec(QString::fromLatin1(sql));
-        ok = ok && query.exec(QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId)) &&
-             query.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)) &&
-             query.exec(QStringLiteral("COMMIT"));
+                  query.exec(QStringLiteral("BEGIN IMMEDIATE")) && readHeader();
+        created = ok && isNew();
+        if (created) {
+            for (const char* sql : kSchema)
+                ok = ok && query.exec(QString::fromLatin1(sql));
+            ok = ok && query.exec(QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId)) &&
+                 query.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion));
+        }
+        ok = ok && query.exec(QStringLiteral("COMMIT"));
         if (!ok) {
             const QSqlError error = query.lastError();
             query.exec(QStringLiteral("ROLLBACK"));
-            failed(QStringLiteral("créé"), error);
-            return;
+            return failureMessage(QStringLiteral("créé"), error);
         }
+        if (!created && !readHeader())
+            return failureMessage(QStringLiteral("lu"), query.lastError());
+    }
+    if (created) {
+        // Nothing to check in a file just made.
     } else if (*application != kApplicationId) {
-        useMemory(QStringLiteral("Le fichier « %1 » n'est pas un fichier de progression de "
-                                 "Vocabrel ; il est laissé tel quel et %2")
-                      .arg(nativePath(m_filePath), notSaved()));
-        return;
+        return QStringLiteral("Le fichier « %1 » n'est pas un fichier de progression de "
+                              "Vocabrel ; il est laissé tel quel et %2")
+            .arg(nativePath(m_filePath), notSaved());
     } else if (*version > kSchemaVersion) {
-        useMemory(QStringLiteral("Le fichier de progression « %1 » vient d'une version plus "
-                                 "récente de Vocabrel ; il est laissé tel quel et %2")
-                      .arg(nativePath(m_filePath), notSaved()));
-        return;
+        return QStringLiteral("Le fichier de progression « %1 » vient d'une version plus "
+                              "récente de Vocabrel ; il est laissé tel quel et %2")
+            .arg(nativePath(m_filePath), notSaved());
     } else {
         // Our file: the root of each table must read, or it is damaged.
         if (!query.exec(QStringLiteral("SELECT 1 FROM questions LIMIT 1")) ||
-            !query.exec(QStringLiteral("SELECT 1 FROM answers LIMIT 1"))) {
-            failed(QStringLiteral("lu"), query.lastError());
-            return;
-        }
-        if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
-            failed(QStringLiteral("ouvert"), query.lastError());
-            return;
-        }
+            !query.exec(QStringLiteral("SELECT 1 FROM answers LIMIT 1")))
+            return failureMessage(QStringLiteral("lu"), query.lastError());
+        if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+            return failureMessage(QStringLiteral("ouvert"), query.lastError());
     }
     // Each answer reaches the disk before the next question is shown.
     query.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    return {};
 }
 
 std::optional<Card> ProgressStore::card(const QString& exerciseKey, const QString& question) const {

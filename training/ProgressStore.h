@@ -52,6 +52,7 @@ public:
     ProgressStore(const ProgressStore&) = delete;
     ProgressStore& operator=(const ProgressStore&) = delete;
 
+    // Empty when the system knows no data folder for the user.
     static QString defaultFilePath();
 
     QString filePath() const { return m_filePath; }
@@ -94,6 +95,8 @@ public:
 private:
     class Connection;
     void open();
+    QString openFile();
+    QString failureMessage(const QString& what, const QSqlError& error) const;
     // Leaves the file as it is and keeps progress in memory from now on.
     void useMemory(const QString& problem) const;
     // Sets the problem from a failed query: a damaged file is left from then on.

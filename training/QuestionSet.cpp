@@ -76,21 +76,43 @@ Key alphagramKey(const char* letters, int length) {
     return keyOf(sorted.data(), length);
 }
 
-// `key`, an alphagram, without its letter at `place`.
+// The bits of the places from `place` on.
+Key placesFrom(int place) {
+    return (Key(1) << (shiftOf(place) + 5)) - 1;
+}
+
+// `key` without its letter at `place`, the letters after it moved up one place.
 Key withoutPlace(Key key, int place) {
-    QByteArray letters = lettersOf(key);
-    letters.remove(place, 1);
-    return keyOf(letters.constData(), letters.size());
+    return (key & ~placesFrom(place)) | (key & (placesFrom(place) >> 5)) << 5;
 }
 
 // `key`, an alphagram, with `letter` (A to Z) put at its place.
 Key withLetter(Key key, char letter) {
-    QByteArray letters = lettersOf(key);
-    qsizetype place = 0;
-    while (place < letters.size() && letters[place] <= letter)
+    const int code = letter - 'A' + 1;
+    int place = 0;
+    while (place < kMaxLetters - 1 && letterAt(key, place) != 0 && letterAt(key, place) <= code)
         ++place;
-    letters.insert(place, letter);
-    return keyOf(letters.constData(), letters.size());
+    return (key & ~placesFrom(place)) | Key(unsigned(code)) << shiftOf(place) |
+           (key & placesFrom(place)) >> 5;
+}
+
+// Ways to draw the letters of a key from the bag, as drawWays() counts them.
+std::uint64_t drawWays(Key key) {
+    std::array<std::uint8_t, 27> counts{};
+    for (int place = 0; place < kMaxLetters; ++place)
+        ++counts[size_t(letterAt(key, place))];
+    static const auto choose = [] {
+        std::array<std::array<std::uint64_t, kMaxLetters + 1>, 27> table{};
+        for (int letter = 1; letter <= 26; ++letter)
+            for (int k = 0; k <= kMaxLetters; ++k)
+                table[size_t(letter)][size_t(k)] =
+                    training::drawWays(QByteArray(k, char('A' - 1 + letter)));
+        return table;
+    }();
+    std::uint64_t ways = 1;
+    for (int letter = 1; letter <= 26; ++letter)
+        ways *= choose[size_t(letter)][counts[size_t(letter)]];
+    return ways;
 }
 
 QString textOf(QByteArrayView letters) {
@@ -104,7 +126,8 @@ bool contains(const lookups::WordIndex& index, int length, QByteArrayView word) 
 
 } // namespace
 
-QStringList QuestionSet::Alphagrams::wordsOf(const lookups::WordIndex& index, Key key) const {
+QStringList QuestionSet::Alphagrams::wordsOf(const lookups::WordIndex& index,
+                                             const std::vector<Key>& keys, Key key) const {
     QStringList found;
     const auto it = std::lower_bound(keys.begin(), keys.end(), key);
     if (it == keys.end() || *it != key)
@@ -121,7 +144,7 @@ QuestionSet::QuestionSet(const lookups::WordIndex& index, Exercise exercise)
     case ExerciseKind::Anagrams:
         m_exercise.length = std::clamp(exercise.length, kFirstAnagramLength, kLastAnagramLength);
         m_alphagrams = groupByAlphagram(m_exercise.length);
-        m_keys = m_alphagrams.keys;
+        m_keys = std::move(m_alphagrams.keys); // the questions are the alphagrams
         break;
     case ExerciseKind::SevenPlusOne:
         m_exercise.length = 7;
@@ -135,24 +158,51 @@ QuestionSet::QuestionSet(const lookups::WordIndex& index, Exercise exercise)
     orderByProbability();
 }
 
+namespace {
+// Each word as one number, its alphagram's key above its word number: one sort of plain
+// numbers groups the words and keeps each group in alphabetical order. `Packed` is the
+// smallest type that holds both.
+template <typename Packed>
+void groupWords(const char* packed, qsizetype count, int length, int wordBits,
+                std::vector<Key>& keys, std::vector<std::uint32_t>& first,
+                std::vector<std::uint32_t>& words) {
+    const int keyShift = shiftOf(length - 1); // the key's unused low places
+    std::vector<Packed> sorted(static_cast<size_t>(count));
+    for (qsizetype i = 0; i < count; ++i)
+        sorted[size_t(i)] =
+            Packed(alphagramKey(packed + i * length, length) >> keyShift) << wordBits | Packed(i);
+    std::sort(sorted.begin(), sorted.end());
+    size_t groups = 0;
+    for (size_t i = 0; i < sorted.size(); ++i)
+        groups += i == 0 || (sorted[i] >> wordBits) != (sorted[i - 1] >> wordBits);
+    keys.reserve(groups);
+    first.reserve(groups + 1);
+    words.resize(sorted.size());
+    const Packed wordMask = (Packed(1) << wordBits) - 1;
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        if (i == 0 || (sorted[i] >> wordBits) != (sorted[i - 1] >> wordBits)) {
+            keys.push_back(Key(sorted[i] >> wordBits) << keyShift);
+            first.push_back(std::uint32_t(i));
+        }
+        words[i] = std::uint32_t(sorted[i] & wordMask);
+    }
+    first.push_back(std::uint32_t(sorted.size()));
+}
+} // namespace
+
 QuestionSet::Alphagrams QuestionSet::groupByAlphagram(int length) const {
     Alphagrams groups;
     groups.length = length;
     const qsizetype count = m_index.count(length);
-    std::vector<std::pair<Key, std::uint32_t>> pairs(static_cast<size_t>(count));
-    const char* packed = m_index.packed(length);
-    for (qsizetype i = 0; i < count; ++i)
-        pairs[size_t(i)] = {alphagramKey(packed + i * length, length), std::uint32_t(i)};
-    std::sort(pairs.begin(), pairs.end());
-    groups.words.reserve(pairs.size());
-    for (size_t i = 0; i < pairs.size(); ++i) {
-        if (i == 0 || pairs[i].first != pairs[i - 1].first) {
-            groups.keys.push_back(pairs[i].first);
-            groups.first.push_back(std::uint32_t(i));
-        }
-        groups.words.push_back(pairs[i].second);
-    }
-    groups.first.push_back(std::uint32_t(pairs.size()));
+    int wordBits = 1;
+    while ((qsizetype(1) << wordBits) < count)
+        ++wordBits;
+    if (5 * length + wordBits <= 64)
+        groupWords<std::uint64_t>(m_index.packed(length), count, length, wordBits, groups.keys,
+                                  groups.first, groups.words);
+    else
+        groupWords<Key>(m_index.packed(length), count, length, 32, groups.keys, groups.first,
+                        groups.words);
     return groups;
 }
 
@@ -203,27 +253,38 @@ void QuestionSet::buildHooks() {
 }
 
 void QuestionSet::orderByProbability() {
-    std::array<long double, kMaxLetters + 1> draws{}; // ways to draw n tiles of the bag
-    for (int n = 0; n <= kMaxLetters; ++n) {
-        long double ways = 1;
-        for (int i = 1; i <= n; ++i)
-            ways = ways * (kTilesInBag - n + i) / i;
-        draws[size_t(n)] = ways;
+    const size_t count = m_keys.size();
+    m_order.resize(count);
+    const bool oneLength = m_exercise.kind != ExerciseKind::Hooks;
+    if (oneLength) {
+        // Racks of one length: the ways to draw them order them exactly; ties alphabetical,
+        // as the keys are.
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> ranked(count);
+        for (size_t i = 0; i < count; ++i)
+            ranked[i] = {~drawWays(m_keys[i]), std::uint32_t(i)};
+        std::sort(ranked.begin(), ranked.end());
+        for (size_t i = 0; i < count; ++i)
+            m_order[i] = ranked[i].second;
+    } else {
+        // Words of several lengths: the probability, ways over the draws of as many tiles.
+        std::array<long double, kMaxLetters + 1> draws{};
+        for (int n = 0; n <= kMaxLetters; ++n) {
+            long double ways = 1;
+            for (int i = 1; i <= n; ++i)
+                ways = ways * (kTilesInBag - n + i) / i;
+            draws[size_t(n)] = ways;
+        }
+        std::vector<long double> probability(count);
+        for (size_t i = 0; i < count; ++i)
+            probability[i] = (long double)drawWays(m_keys[i]) / draws[size_t(lengthOf(m_keys[i]))];
+        for (size_t i = 0; i < count; ++i)
+            m_order[i] = std::uint32_t(i);
+        std::stable_sort(m_order.begin(), m_order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return probability[a] > probability[b];
+        });
     }
-    std::vector<long double> probability(m_keys.size());
-    for (size_t i = 0; i < m_keys.size(); ++i) {
-        const QByteArray letters = lettersOf(m_keys[i]);
-        probability[i] = (long double)drawWays(letters) / draws[size_t(letters.size())];
-    }
-    m_order.resize(m_keys.size());
-    for (size_t i = 0; i < m_order.size(); ++i)
-        m_order[i] = std::uint32_t(i);
-    // Keys are alphabetical: a stable sort leaves equal probabilities in that order.
-    std::stable_sort(m_order.begin(), m_order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return probability[a] > probability[b];
-    });
-    m_rank.resize(m_order.size());
-    for (size_t i = 0; i < m_order.size(); ++i)
+    m_rank.resize(count);
+    for (size_t i = 0; i < count; ++i)
         m_rank[m_order[i]] = std::uint32_t(i);
 }
 
@@ -250,7 +311,7 @@ Question QuestionSet::questionFor(const QString& text) const {
     switch (m_exercise.kind) {
     case ExerciseKind::Anagrams:
         if (length == m_exercise.length) {
-            question.words = m_alphagrams.wordsOf(m_index, *key);
+            question.words = m_alphagrams.wordsOf(m_index, m_keys, *key);
             if (!question.words.isEmpty())
                 question.groups = {AnswerGroup{QString(), question.words}};
         }
@@ -258,7 +319,8 @@ Question QuestionSet::questionFor(const QString& text) const {
     case ExerciseKind::SevenPlusOne:
         if (length == 7) {
             for (char letter = 'A'; letter <= 'Z'; ++letter) {
-                const QStringList words = m_alphagrams.wordsOf(m_index, withLetter(*key, letter));
+                const QStringList words =
+                    m_alphagrams.wordsOf(m_index, m_alphagrams.keys, withLetter(*key, letter));
                 if (words.isEmpty())
                     continue;
                 question.groups += AnswerGroup{QString(QLatin1Char(letter)), words};

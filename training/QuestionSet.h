@@ -44,10 +44,12 @@ private:
     // Words of one length grouped by their alphagram.
     struct Alphagrams {
         int length = 0;
-        std::vector<Key> keys;            // alphabetical
+        std::vector<Key> keys;            // alphabetical; moved to m_keys for anagrams
         std::vector<std::uint32_t> first; // first word of each key in `words`, plus the end
         std::vector<std::uint32_t> words; // word numbers in the index, grouped by key
-        QStringList wordsOf(const lookups::WordIndex& index, Key key) const;
+        // The words of `key`, found in `keys` (these keys, or m_keys where they were moved).
+        QStringList wordsOf(const lookups::WordIndex& index, const std::vector<Key>& keys,
+                            Key key) const;
     };
     Alphagrams groupByAlphagram(int length) const;
     void buildSevenPlusOne();
