@@ -105,7 +105,7 @@ int main(int argc, char* argv[]) {
     for (qsizetype i = 0; i + 1 < question.words.size() && i < 3; ++i)
         type(answer, question.words[i].toLower());
     type(answer, question.text);
-    QTest::keyClicks(answer, QStringLiteral("sati"));
+    QTest::keyClicks(answer, question.words.last().left(3).toLower());
     shoot(output + QStringLiteral("/training-drill.png"));
 
     QTest::keyClick(answer, Qt::Key_Escape);
