@@ -258,6 +258,10 @@ void TrainingWindowTest::wholeDrillFromTheKeyboard() {
     QCOMPARE(itemsOf(missing), QStringList{"RETINAS"});
     QCOMPARE(itemsOf(found), (QStringList{"SENTIRA", "ENTRAIS"}));
     QVERIFY(text("Verdict").startsWith(QStringLiteral("Solution : 1 mot manquait")));
+    // Typed after the solution, the word moves to the found ones.
+    typeLine(QStringLiteral("retinas"));
+    QCOMPARE(itemsOf(found), (QStringList{"SENTIRA", "ENTRAIS", "RETINAS"}));
+    QCOMPARE(missing->count(), 0);
 
     // Enter on the empty field: the next question at once.
     typeLine({});

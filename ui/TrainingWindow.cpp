@@ -482,6 +482,10 @@ void TrainingWindow::answer() {
     switch (verdict) {
     case training::Verdict::Found:
         m_found->addItem(withGroup(m_drill->current(), m_drill->lastFolded()));
+        // Found after the solution: it moves from one list to the other.
+        for (QListWidgetItem* item :
+             m_missing->findItems(m_found->item(m_found->count() - 1)->text(), Qt::MatchExactly))
+            delete item;
         m_counter->setText(
             QStringLiteral("%1 / %2").arg(m_drill->foundCount()).arg(m_drill->answerCount()));
         colour = kFoundColour;
