@@ -34,6 +34,8 @@ public:
     static constexpr int kRelearnMinutes = 10;
     static constexpr int kMaximumIntervalDays = 36500;
 
+    // A desired retention outside 0.5 to 0.99 is brought to the nearer end: below, questions
+    // would hardly come back; above, they would come back every day.
     explicit Fsrs(double desiredRetention = 0.9, const Parameters& w = kDefaultParameters);
 
     double desiredRetention() const { return m_retention; }
