@@ -7,7 +7,8 @@ BUILD=${VOCABREL_BUILD_DIR:-$ROOT/build}
 
 PACKAGES=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libqt6sql6-sqlite
+  qt6-charts-dev libqt6opengl6-dev
   wfrench
   fonts-crosextra-carlito fonts-liberation
   qt6-translations-l10n

@@ -243,6 +243,7 @@ void WindowTest::layout_data() {
     row("RichEdit11", panel, {9, 63, 216, 400}, {});
     row("EdN", panel, {524, 382, 40, 24}, "15");
     row("BtnRecherche", form, {600, 30, 45, 25}, {}, QStringLiteral("Recherche avancée"));
+    row("BtnEntrainement", form, {600, 56, 45, 25}, {}, QStringLiteral("Entraînement"));
 }
 
 void WindowTest::layout() {
@@ -282,8 +283,9 @@ void WindowTest::window() {
     QVERIFY((form.geometry().center() - screenCentre).manhattanLength() <= 2);
 
     // Later controls lie above earlier ones: the creation order is the stacking order.
-    QCOMPARE(directChildWidgets(&form), (QStringList{"BB3", "BI0", "Image1", "SpeedButton1",
-                                                     "Panel1", "Voir", "BtnRecherche"}));
+    QCOMPARE(directChildWidgets(&form),
+             (QStringList{"BB3", "BI0", "Image1", "SpeedButton1", "Panel1", "Voir", "BtnRecherche",
+                          "BtnEntrainement"}));
     QCOMPARE(directChildWidgets(control<QWidget>("Panel1")),
              (QStringList{"Label1", "Label2", "Label4", "Label5", "Label3", "Label6", "Label7",
                           "Edit100", "Edit200", "Edit300", "Edit4", "BitBtn1", "BitBtn2", "CB",
@@ -641,8 +643,14 @@ void WindowTest::drag_data() {
         << QPoint(644, 54) << "BtnRecherche" << Qt::RightButton << false;
     QTest::newRow("margin left of the search button")
         << QPoint(595, 40) << "Form1" << Qt::LeftButton << true;
-    QTest::newRow("margin under the search button")
-        << QPoint(620, 70) << "Form1" << Qt::LeftButton << true;
+    QTest::newRow("training button")
+        << QPoint(620, 70) << "BtnEntrainement" << Qt::LeftButton << false;
+    QTest::newRow("training button, right button")
+        << QPoint(601, 57) << "BtnEntrainement" << Qt::RightButton << false;
+    QTest::newRow("margin under the training button")
+        << QPoint(620, 84) << "Form1" << Qt::LeftButton << true;
+    QTest::newRow("margin left of the training button")
+        << QPoint(597, 70) << "Form1" << Qt::LeftButton << true;
 }
 
 void WindowTest::drag() {

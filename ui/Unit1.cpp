@@ -12,8 +12,10 @@
 #include "Links.h"
 #include "Reports.h"
 #include "ResultView.h"
+#include "TrainingWindow.h"
 #include "TypedEdit.h"
 #include "WindowDrag.h"
+#include "WindowPlacement.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -97,6 +99,7 @@ TForm1::TForm1(wordlists::LengthStreams& streams, QWidget* parent)
     createWindowControls();
     createPanelControls();
     createSearchButton();
+    createTrainingButton();
     bindControls();
     connectButtons();
     setTabOrder();
@@ -214,6 +217,14 @@ void TForm1::createSearchButton() {
             [this] { runCommand([this] { BtnRechercheClick(); }); });
 }
 
+// Under the search button, in the same free margin.
+void TForm1::createTrainingButton() {
+    BtnEntrainement = speedButton(this, "BtnEntrainement", {600, 56, 45, 25}, ":/art/train.png",
+                                  QStringLiteral("Entraînement"));
+    BtnEntrainement->setAttribute(Qt::WA_NoMousePropagation);
+    connect(BtnEntrainement, &QToolButton::clicked, this, &TForm1::BtnEntrainementClick);
+}
+
 void TForm1::bindControls() {
     bindEdit(m_state.Edit300, Edit300);
     bindEdit(m_state.Edit100, Edit100);
@@ -294,6 +305,16 @@ void TForm1::BtnRechercheClick() {
     m_search->show();
     m_search->raise();
     m_search->activateWindow();
+}
+
+void TForm1::BtnEntrainementClick() {
+    if (!m_training) {
+        m_training = new TrainingWindow(m_state.lengthStreams(), this);
+        m_training->move(besideWindow(*this, m_training->size(), m_search));
+    }
+    m_training->show();
+    m_training->raise();
+    m_training->activateWindow();
 }
 
 void TForm1::RichEdit11MouseDown() {

@@ -19,6 +19,7 @@ class QToolButton;
 namespace ui {
 
 class AdvancedSearchWindow;
+class TrainingWindow;
 class ResultView;
 class TypedEdit;
 
@@ -37,11 +38,14 @@ public:
     void RichEdit11MouseDown();
     // Shows the advanced search beside the window, made at the first press.
     void BtnRechercheClick();
+    // Shows the training window beside this one, made at the first press.
+    void BtnEntrainementClick();
 
 private:
     void createWindowControls();
     void createPanelControls();
     void createSearchButton();
+    void createTrainingButton();
     void bindControls();
     void connectButtons();
     void setTabOrder();
@@ -81,6 +85,9 @@ private:
 
     QToolButton* BtnRecherche = nullptr;
     AdvancedSearchWindow* m_search = nullptr; // a child window: closes with this one
+
+    QToolButton* BtnEntrainement = nullptr;
+    TrainingWindow* m_training = nullptr; // a child window too
 };
 
 } // namespace ui

@@ -73,3 +73,7 @@ app_icon() { # size out
 for size in 16 32 48 64 128 256; do
     app_icon "$size" "icon-$size.png"
 done
+# Training: two cream tiles like flash cards, the front one ticked in green.
+g -stroke '#7a5a2a' -strokewidth 1 -fill '#e6d09a' -draw 'roundrectangle 5,0 15,10 2,2' \
+    -fill '#f3e2b3' -draw 'roundrectangle 0,4 10,14 2,2' \
+    -stroke '#108020' -strokewidth 2 -fill none -draw 'polyline 2,9 4.5,11.5 8.5,6' train.png

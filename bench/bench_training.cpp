@@ -1,0 +1,353 @@
+// training/<figure>: the training engine on the default dictionary, each figure beside its
+// baseline in the same run: building the 7-letter anagram set (one pass over the bytes of the
+// 21 length lists), recording one answer (one SQLite insert in its own transaction, same
+// settings), opening a store of 50,000 questions and choosing the due ones (SELECT COUNT(*)
+// over that table).
+#include "BenchFiles.h"
+#include "Drill.h"
+#include "FileTables.h"
+#include "LengthStreams.h"
+#include "ProgressStore.h"
+#include "QuestionSet.h"
+#include "WordIndex.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kStoreQuestions = 50000;
+const training::Exercise kSevens{training::ExerciseKind::Anagrams, 7};
+
+struct Dictionary {
+    wordlists::LengthStreams streams;
+    std::array<QByteArray, wordlists::kLengthSlots> bytes; // the files as they are on disk
+    std::unique_ptr<lookups::WordIndex> index;
+
+    Dictionary() {
+        benchsupport::prepareRun(); // stops when the working directory holds no Dll
+        streams.loadAll();
+        for (int slot = 0; slot < wordlists::kLengthSlots; ++slot) {
+            QFile file(
+                QString::fromStdString(benchsupport::diskPath(wordlists::lengthListName(slot))));
+            if (file.open(QIODevice::ReadOnly))
+                bytes[size_t(slot)] = file.readAll();
+        }
+        index = std::make_unique<lookups::WordIndex>(streams);
+    }
+};
+
+const Dictionary& dictionary() {
+    static const Dictionary loaded;
+    return loaded;
+}
+
+std::size_t countLines(const Dictionary& dict) {
+    std::size_t lines = 0;
+    for (const QByteArray& list : dict.bytes)
+        lines += std::size_t(std::count(list.begin(), list.end(), '\n'));
+    return lines;
+}
+
+double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// Processor time of this thread, or the clock on the wall for steps that wait for the disk.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+double wallSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Times `step` per iteration with a `baseline` sample beside it about once per millisecond
+// of steps (not counted in the figure), and sets the ratio of the medians: samples taken side
+// by side see the same load on a shared machine.
+template <typename Step, typename Baseline>
+void timedBesideBaseline(benchmark::State& state, double (*clock)(), Step&& step,
+                         Baseline&& baseline) {
+    constexpr double kStepsPerBaseline = 1e-3;
+    std::vector<double> ours;
+    std::vector<double> theirs;
+    double sinceSample = kStepsPerBaseline;
+    for (auto _ : state) {
+        const double start = clock();
+        step();
+        ours.push_back(clock() - start);
+        sinceSample += ours.back();
+        if (sinceSample < kStepsPerBaseline)
+            continue;
+        sinceSample = 0;
+        state.PauseTiming();
+        const double baselineStart = clock();
+        baseline();
+        theirs.push_back(clock() - baselineStart);
+        state.ResumeTiming();
+    }
+    state.counters["ratio"] = median(ours) / median(theirs);
+}
+
+void anagramSet(benchmark::State& state) {
+    const Dictionary& dict = dictionary();
+    qsizetype questions = 0;
+    timedBesideBaseline(
+        state, threadSeconds,
+        [&] {
+            const training::QuestionSet set(*dict.index, kSevens);
+            questions = set.size();
+            benchmark::DoNotOptimize(questions);
+        },
+        [&] { benchmark::DoNotOptimize(countLines(dict)); });
+    state.counters["questions"] = double(questions);
+}
+
+void baselineLines(benchmark::State& state) {
+    const Dictionary& dict = dictionary();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(countLines(dict));
+}
+
+// A plain SQLite file with one table, opened with the settings of the progress file.
+class PlainTable {
+public:
+    explicit PlainTable(const QString& path) {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
+        m_db.setDatabaseName(path);
+        m_db.setConnectOptions(
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(training::ProgressStore::kBusyTimeoutMs));
+        m_db.open();
+        QSqlQuery setup(m_db);
+        setup.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        setup.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        setup.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS rows (id INTEGER PRIMARY KEY,"
+                                  " question TEXT NOT NULL, answered INTEGER NOT NULL)"));
+        m_begin = std::make_unique<QSqlQuery>(m_db);
+        m_insert = std::make_unique<QSqlQuery>(m_db);
+        m_commit = std::make_unique<QSqlQuery>(m_db);
+        m_begin->prepare(QStringLiteral("BEGIN IMMEDIATE"));
+        m_insert->prepare(QStringLiteral("INSERT INTO rows (question, answered) VALUES (?, ?)"));
+        m_commit->prepare(QStringLiteral("COMMIT"));
+    }
+    ~PlainTable() {
+        m_begin.reset();
+        m_insert.reset();
+        m_commit.reset();
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("plain"));
+    }
+    void insert(qint64 n) {
+        m_begin->exec();
+        m_insert->addBindValue(QStringLiteral("AEINRST"));
+        m_insert->addBindValue(n);
+        m_insert->exec();
+        m_commit->exec();
+    }
+
+private:
+    QSqlDatabase m_db;
+    std::unique_ptr<QSqlQuery> m_begin, m_insert, m_commit;
+};
+
+// One answer as the window records it: Drill::finish grades, reads the question's memory,
+// schedules it and writes it in its own transaction. Wall-clock time: the disk's wait is
+// part of what the player waits for, on both sides.
+void recordAnswer(benchmark::State& state) {
+    const Dictionary& dict = dictionary();
+    QTemporaryDir folder;
+    training::ProgressStore store(folder.filePath(QStringLiteral("progression.sqlite")));
+    if (!store.canSave()) {
+        state.SkipWithError(qPrintable(store.problem()));
+        return;
+    }
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    training::Drill drill(*dict.index, store, kSevens, {100000, 0.9}, now);
+    PlainTable plain(folder.filePath(QStringLiteral("plain.sqlite")));
+    qint64 n = 0;
+    timedBesideBaseline(
+        state, wallSeconds,
+        [&] {
+            now = now.addMSecs(1);
+            drill.submit(drill.current().words.value(0));
+            benchmark::DoNotOptimize(drill.finish(7s, now));
+        },
+        [&] { plain.insert(++n); });
+    if (!store.canSave())
+        state.SkipWithError(qPrintable(store.problem()));
+}
+
+void recordBaseline(benchmark::State& state) {
+    QTemporaryDir folder;
+    PlainTable plain(folder.filePath(QStringLiteral("plain.sqlite")));
+    qint64 n = 0;
+    for (auto _ : state)
+        plain.insert(++n);
+}
+
+// A store of 50,000 questions of one exercise, due from 30 days ago to a year ahead, written
+// in one transaction: its first answer makes the file, the rest go straight in.
+QString makeBigStore(const QTemporaryDir& folder, const QDateTime& now) {
+    const QString path = folder.filePath(QStringLiteral("big.sqlite"));
+    {
+        training::ProgressStore store(path);
+        training::Answer first;
+        first.exerciseKey = training::storageKey(kSevens);
+        first.question = QStringLiteral("Q0");
+        first.answeredAt = now;
+        first.card.due = now;
+        store.record(first);
+    }
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery query(db);
+        query.exec(QStringLiteral("BEGIN"));
+        query.prepare(QStringLiteral(
+            "INSERT INTO questions (exercise, question, state, stability, difficulty, due,"
+            " last_review, reps, lapses, introduced) VALUES (?, ?, 2, 10, 5, ?, ?, 3, 0, ?)"));
+        std::mt19937 random(12);
+        std::uniform_int_distribution<qint64> dueMs(-30LL * 86400000, 365LL * 86400000);
+        const qint64 nowMs = now.toMSecsSinceEpoch();
+        for (int i = 1; i < kStoreQuestions; ++i) {
+            query.addBindValue(training::storageKey(kSevens));
+            query.addBindValue(QStringLiteral("Q%1").arg(i));
+            query.addBindValue(nowMs + dueMs(random));
+            query.addBindValue(nowMs - 86400000);
+            query.addBindValue(nowMs - 100LL * 86400000);
+            query.exec();
+        }
+        query.exec(QStringLiteral("COMMIT"));
+        query = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+    return path;
+}
+
+struct BigStore {
+    QTemporaryDir folder;
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    QString path = makeBigStore(folder, now);
+};
+
+const BigStore& bigStore() {
+    static const BigStore made;
+    return made;
+}
+
+// SELECT COUNT(*) over the questions, on its own connection to the file.
+class Count {
+public:
+    explicit Count(const QString& path) {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("count"));
+        m_db.setDatabaseName(path);
+        m_db.setConnectOptions(
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(training::ProgressStore::kBusyTimeoutMs));
+        m_db.open();
+        m_count = std::make_unique<QSqlQuery>(m_db);
+        m_count->prepare(QStringLiteral("SELECT COUNT(*) FROM questions"));
+    }
+    ~Count() {
+        m_count.reset();
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("count"));
+    }
+    int run() {
+        m_count->exec();
+        m_count->next();
+        const int n = m_count->value(0).toInt();
+        m_count->finish();
+        return n;
+    }
+
+private:
+    QSqlDatabase m_db;
+    std::unique_ptr<QSqlQuery> m_count;
+};
+
+// Both sides start from the file: ours opens the store and reads the due questions, the
+// baseline opens a connection and counts the table's rows. A count on a connection kept open
+// reads no page of the file at all (about 25 µs here: the pages stay in SQLite's cache), which
+// would compare a cold start with a warm one.
+int countFromFile(const QString& path) {
+    Count count(path);
+    return count.run();
+}
+
+void openAndChooseDue(benchmark::State& state) {
+    const BigStore& big = bigStore();
+    const QString key = training::storageKey(kSevens);
+    if (countFromFile(big.path) != kStoreQuestions) {
+        state.SkipWithError("the store was not filled");
+        return;
+    }
+    qsizetype due = 0;
+    timedBesideBaseline(
+        state, threadSeconds,
+        [&] {
+            training::ProgressStore store(big.path);
+            due = store.due(key, big.now).size();
+            benchmark::DoNotOptimize(due);
+        },
+        [&] { benchmark::DoNotOptimize(countFromFile(big.path)); });
+    state.counters["due"] = double(due);
+}
+
+void countBaseline(benchmark::State& state) {
+    const BigStore& big = bigStore();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(countFromFile(big.path));
+}
+
+} // namespace
+
+BENCHMARK(anagramSet)
+    ->Name("training/anagram_set/ours")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(baselineLines)
+    ->Name("training/anagram_set/baseline")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(recordAnswer)
+    ->Name("training/record_answer/ours")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(recordBaseline)
+    ->Name("training/record_answer/baseline")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(openAndChooseDue)
+    ->Name("training/open_due/ours")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(countBaseline)
+    ->Name("training/open_due/baseline")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -1,0 +1,117 @@
+// Pictures of the main window with the training window beside it, mid-drill and on its
+// statistics, over the default dictionary and a made-up month of practice kept in a
+// temporary folder. Run by scripts/training-screenshots under Xvfb; not a test.
+#include "Drill.h"
+#include "LengthStreams.h"
+#include "ProgressStore.h"
+#include "TrainingWindow.h"
+#include "Unit1.h"
+#include "WindowPlacement.h"
+#include "WordIndex.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdio>
+
+namespace {
+
+// Four weeks of about twenty racks a day, most found, some missed.
+void practise(const lookups::WordIndex& index, training::ProgressStore& store, QDateTime day) {
+    QRandomGenerator random(7);
+    for (int d = 0; d < 28; ++d, day = day.addDays(1)) {
+        if (d % 6 == 5)
+            continue; // a day off now and then
+        training::Drill drill(index, store, {training::ExerciseKind::Anagrams, 7}, {}, day);
+        QDateTime now = day;
+        for (int asked = 0; !drill.atEnd() && asked < 30; ++asked) {
+            const training::Question question = drill.current();
+            const bool knows = random.bounded(100) < 60 + d;
+            for (const QString& word : question.words)
+                if (knows || random.bounded(2) == 0)
+                    drill.submit(word);
+            if (!drill.allFound())
+                drill.showSolution();
+            const auto elapsed = std::chrono::seconds(8 + random.bounded(40));
+            now = now.addSecs(elapsed.count() + 5);
+            drill.finish(elapsed, now);
+        }
+    }
+}
+
+void shoot(const QString& path) {
+    QTest::qWait(600);
+    const int code = QProcess::execute(QStringLiteral("import"),
+                                       {QStringLiteral("-window"), QStringLiteral("root"), path});
+    std::printf("%s: %s\n", qPrintable(path), code == 0 ? "written" : "import failed");
+}
+
+void type(QWidget* widget, const QString& text) {
+    QTest::keyClicks(widget, text);
+    QTest::keyClick(widget, Qt::Key_Return);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 3) {
+        std::fputs("usage: training_screenshot SHARE_DIR OUTPUT_DIR\n", stderr);
+        return 2;
+    }
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    const QString output = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
+    QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
+
+    wordlists::LengthStreams streams;
+    QApplication application(argc, argv);
+    ui::TForm1 form(streams);
+    form.move(8, 30);
+    form.show();
+
+    const QString progress = home.filePath(QStringLiteral("progression.sqlite"));
+    const QDateTime today(QDate::currentDate(), QTime(18, 30));
+    {
+        lookups::WordIndex index(streams);
+        training::ProgressStore store(progress);
+        practise(index, store, today.addDays(-28));
+    }
+    ui::TrainingEnvironment environment;
+    environment.progressPath = progress;
+    environment.now = [today] { return today; };
+    ui::TrainingWindow training(streams, &form, environment);
+    training.move(ui::besideWindow(form, training.size(), nullptr));
+    training.show();
+    training.activateWindow();
+    QTest::qWaitForWindowExposed(&training);
+
+    // Mid-drill: a few words found, one refused.
+    auto* answer = training.findChild<QLineEdit*>(QStringLiteral("Answer"));
+    // A rack with a few answers: the ones before it are answered in full.
+    while (training.drill().current().words.size() < 5) {
+        for (const QString& word : training.drill().current().words)
+            type(answer, word);
+        QTest::keyClick(answer, Qt::Key_Return);
+    }
+    const training::Question question = training.drill().current();
+    for (qsizetype i = 0; i + 1 < question.words.size() && i < 3; ++i)
+        type(answer, question.words[i].toLower());
+    type(answer, question.text);
+    QTest::keyClicks(answer, question.words.last().left(3).toLower());
+    shoot(output + QStringLiteral("/training-drill.png"));
+
+    QTest::keyClick(answer, Qt::Key_Escape);
+    shoot(output + QStringLiteral("/training-solution.png"));
+
+    QTest::keyClick(&training, Qt::Key_T, Qt::AltModifier);
+    shoot(output + QStringLiteral("/training-statistics.png"));
+    return 0;
+}

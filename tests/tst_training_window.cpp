@@ -1,0 +1,521 @@
+// The training window driven from the keyboard, offscreen, over a small dictionary and a
+// temporary data folder: a whole drill, the summary, the time limit, the line shown when
+// progress cannot be saved, the settings kept, and the figures of the charts.
+#include "Drill.h"
+#include "LengthStreams.h"
+#include "ProgressStore.h"
+#include "Seams.h"
+#include "TileRow.h"
+#include "Tiles.h"
+#include "TrainingStatistics.h"
+#include "TrainingWindow.h"
+#include "Unit1.h"
+
+#include "DllFixture.h"
+
+#include <QBarSet>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+
+using testsupport::DllFixture;
+
+namespace {
+
+// Two 7-letter questions, three answers each; AEINRST is the likelier rack.
+const std::map<QString, QStringList> kAnswers = {
+    {QStringLiteral("AEINRST"), {"ENTRAIS", "RETINAS", "SENTIRA"}},
+    {QStringLiteral("AEILRST"), {"LISTERA", "REALIST", "SALTIER"}},
+};
+
+QStringList itemsOf(const QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+} // namespace
+
+class TrainingWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void buttonOpensTheWindowBesideTheMainOne();
+    void wholeDrillFromTheKeyboard();
+    void progressIsKeptForTheNextStart();
+    void timeLimitShowsTheSolution();
+    void unsavedProgressIsShownAndTheDrillGoesOn_data();
+    void unsavedProgressIsShownAndTheDrillGoesOn();
+    void settingsAreKept();
+    void chartsShowTheStoredFigures();
+    void tilesOfEachExercise_data();
+    void tilesOfEachExercise();
+
+private:
+    ui::TrainingWindow& openTraining(const QString& progressPath = {});
+    template <typename T> T* control(const char* name) const {
+        T* widget = m_window->findChild<T*>(QLatin1String(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    QString text(const char* name) const { return control<QLabel>(name)->text(); }
+    // Types into the focused widget key by key, accented letters as their text, then Enter.
+    void typeLine(const QString& keys);
+    void press(int key, Qt::KeyboardModifiers modifiers = {});
+    QString shownRack() const;
+    // Answers every word of the question on screen, then Enter on the empty field.
+    void answerAllAndGoOn(int secondsPerWord);
+    QString progressPath() const { return m_data.filePath(QStringLiteral("progression.sqlite")); }
+
+    QTemporaryDir m_home; // the user's data and configuration folders
+    QTemporaryDir m_data;
+    QDateTime m_now;
+    std::unique_ptr<DllFixture> m_fixture;
+    std::unique_ptr<wordlists::LengthStreams> m_streams;
+    std::unique_ptr<ui::TrainingWindow> m_window;
+};
+
+void TrainingWindowTest::initTestCase() {
+    QVERIFY(m_home.isValid());
+    // Before anything reads a setting: QSettings keeps the folders it first finds.
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toLocal8Bit());
+    ui::seams::exceptionReport = [](const QString&, const QString& text) {
+        QFAIL(qPrintable("unexpected report: " + text));
+    };
+}
+
+void TrainingWindowTest::init() {
+    QFile::remove(m_home.filePath(QStringLiteral("config/Vocabrel/vocabrel.conf")));
+    QVERIFY(m_data.isValid());
+    QFile::remove(progressPath());
+    m_now = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
+    m_fixture = std::make_unique<DllFixture>();
+    m_fixture->writeEmptyLengthLists();
+    QStringList sevens;
+    for (const auto& [rack, words] : kAnswers)
+        sevens << words;
+    m_fixture->writeLengthList(7, sevens);
+    m_fixture->writeLengthList(8, {"ENTRAINS", "TRAINEES"});
+    m_fixture->writeLengthList(3, {"ETE", "TES"});
+    m_fixture->writeLengthList(4, {"TETE", "ETES"});
+    m_streams = std::make_unique<wordlists::LengthStreams>();
+    m_streams->loadAll();
+}
+
+void TrainingWindowTest::cleanup() {
+    m_window.reset();
+    m_streams.reset();
+    m_fixture.reset();
+}
+
+ui::TrainingWindow& TrainingWindowTest::openTraining(const QString& path) {
+    m_window.reset();
+    ui::TrainingEnvironment environment;
+    environment.progressPath = path.isEmpty() ? progressPath() : path;
+    environment.now = [this] { return m_now; };
+    m_window = std::make_unique<ui::TrainingWindow>(*m_streams, nullptr, environment);
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        qFatal("the training window does not become active");
+    return *m_window;
+}
+
+void TrainingWindowTest::typeLine(const QString& keys) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    for (QChar c : keys) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(focus, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(c), {});
+    }
+    QTest::keyClick(focus, Qt::Key_Return);
+}
+
+void TrainingWindowTest::press(int key, Qt::KeyboardModifiers modifiers) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, Qt::Key(key), modifiers);
+}
+
+QString TrainingWindowTest::shownRack() const {
+    QString rack;
+    for (const ui::Tile& tile : control<ui::TileRow>("QuestionTiles")->tiles())
+        rack += tile.face;
+    return rack;
+}
+
+void TrainingWindowTest::answerAllAndGoOn(int secondsPerWord) {
+    const QString rack = shownRack();
+    QVERIFY2(kAnswers.count(rack), qPrintable(rack));
+    for (const QString& word : kAnswers.at(rack)) {
+        m_now = m_now.addSecs(secondsPerWord);
+        typeLine(word);
+    }
+    QVERIFY(text("Verdict").contains(QStringLiteral("Tous les mots sont trouvés")));
+    // Escape now changes nothing: there is nothing left to show.
+    press(Qt::Key_Escape);
+    QVERIFY(!m_window->drill().solutionShown());
+    typeLine({});
+}
+
+void TrainingWindowTest::buttonOpensTheWindowBesideTheMainOne() {
+    ui::seams::windowMove = [](QWindow*) { QFAIL("the window moved"); };
+    ui::TForm1 form(*m_streams);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* button = form.findChild<QToolButton*>(QStringLiteral("BtnEntrainement"));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto* training = form.findChild<ui::TrainingWindow*>();
+    QVERIFY(training);
+    QVERIFY(QTest::qWaitForWindowExposed(training));
+    QCOMPARE(training->windowTitle(), QStringLiteral("Entraînement"));
+    QVERIFY(training->isWindow());
+    QVERIFY(!training->isModal());
+    QCOMPARE(training->palette().color(QPalette::Window), QColor(0, 128, 128));
+    QCOMPARE(training->findChild<QWidget*>(QStringLiteral("TrainingPanel"))
+                 ->palette()
+                 .color(QPalette::Window),
+             QColor(49, 85, 102));
+    if (form.screen()->availableGeometry().width() >= form.width() + training->width() + 12)
+        QVERIFY(!training->frameGeometry().intersects(form.frameGeometry()));
+    // The answer field has the keyboard at once.
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Answer"));
+
+    // One window: a second press shows it again.
+    training->close();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(form.findChildren<ui::TrainingWindow*>().size(), 1);
+    QVERIFY(training->isVisible());
+}
+
+void TrainingWindowTest::wholeDrillFromTheKeyboard() {
+    ui::TrainingWindow& window = openTraining();
+    QCOMPARE(text("DayCount"), QStringLiteral("À revoir aujourd'hui : 0 · Nouvelles : 2"));
+    QCOMPARE(shownRack(), QStringLiteral("AEINRST"));
+    const QList<ui::Tile> tiles = control<ui::TileRow>("QuestionTiles")->tiles();
+    QCOMPARE(tiles.size(), 7);
+    for (const ui::Tile& tile : tiles)
+        QCOMPARE(tile.value, 1); // A E I N R S T are all worth one point
+    QCOMPARE(text("Counter"), QStringLiteral("0 / 3"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Answer"));
+
+    auto* answer = control<QLineEdit>("Answer");
+    auto* found = control<QListWidget>("FoundWords");
+    auto* missing = control<QListWidget>("MissingWords");
+    QCOMPARE(missing->count(), 0);
+
+    // Right, in lower case and with an accent: folded as the dictionary is.
+    const struct {
+        QString typed;
+        QString verdict;
+        QString counter;
+    } steps[] = {
+        {QStringLiteral("sentira"), QStringLiteral("« SENTIRA » : trouvé"),
+         QStringLiteral("1 / 3")},
+        {QStringLiteral("éntrais"), QStringLiteral("« ENTRAIS » : trouvé"),
+         QStringLiteral("2 / 3")},
+        {QStringLiteral("SENTIRA"), QStringLiteral("« SENTIRA » : déjà trouvé"),
+         QStringLiteral("2 / 3")},
+        {QStringLiteral("TRAINES"), QStringLiteral("« TRAINES » n'est pas dans le dictionnaire"),
+         QStringLiteral("2 / 3")},
+        {QStringLiteral("LISTERA"), QStringLiteral("« LISTERA » ne répond pas à la question"),
+         QStringLiteral("2 / 3")},
+    };
+    for (const auto& step : steps) {
+        m_now = m_now.addSecs(5);
+        typeLine(step.typed);
+        QCOMPARE(text("Verdict"), step.verdict);
+        QCOMPARE(text("Counter"), step.counter);
+        QVERIFY(answer->text().isEmpty());
+    }
+    QCOMPARE(itemsOf(found), (QStringList{"SENTIRA", "ENTRAIS"}));
+    // No box came: the verdicts are all inline.
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+    // Escape: the missing word, apart from the found ones.
+    press(Qt::Key_Escape);
+    QCOMPARE(itemsOf(missing), QStringList{"RETINAS"});
+    QCOMPARE(itemsOf(found), (QStringList{"SENTIRA", "ENTRAIS"}));
+    QVERIFY(text("Verdict").startsWith(QStringLiteral("Solution : 1 mot manquait")));
+    // Typed after the solution, the word moves to the found ones.
+    typeLine(QStringLiteral("retinas"));
+    QCOMPARE(itemsOf(found), (QStringList{"SENTIRA", "ENTRAIS", "RETINAS"}));
+    QCOMPARE(missing->count(), 0);
+
+    // Enter on the empty field: the next question at once.
+    typeLine({});
+    QCOMPARE(shownRack(), QStringLiteral("AEILRST"));
+    QCOMPARE(text("Counter"), QStringLiteral("0 / 3"));
+    QCOMPARE(missing->count(), 0);
+    QCOMPARE(found->count(), 0);
+    QVERIFY(text("Verdict").startsWith(QStringLiteral("AEINRST reviendra")));
+    // The missed rack comes back in this session.
+    QCOMPARE(text("DayCount"), QStringLiteral("À revoir aujourd'hui : 1 · Nouvelles : 1"));
+    QCOMPARE(window.drill().current().text, QStringLiteral("AEILRST"));
+
+    answerAllAndGoOn(3);
+    QCOMPARE(shownRack(), QStringLiteral("AEINRST"));
+    answerAllAndGoOn(20);
+
+    // The summary: 3 questions, the two found without help succeeded; 25 s until the
+    // solution, then 9 s and 60 s.
+    QVERIFY(control<QLabel>("Summary")->isVisible());
+    const QString summary = text("Summary");
+    QVERIFY2(summary.contains(QStringLiteral("Questions faites : 3")), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("Réussite : 67 %")), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("Temps passé : 1 min 34 s")), qPrintable(summary));
+    QCOMPARE(text("DayCount"), QStringLiteral("À revoir aujourd'hui : 0 · Nouvelles : 0"));
+    QVERIFY(control<QLabel>("ProgressProblem")->isHidden());
+}
+
+void TrainingWindowTest::progressIsKeptForTheNextStart() {
+    openTraining();
+    answerAllAndGoOn(4); // AEINRST, found in time: not again today
+    // Closed, and opened again later the same day: one new rack left.
+    m_window.reset();
+    m_now = m_now.addSecs(3600);
+    openTraining();
+    QCOMPARE(text("DayCount"), QStringLiteral("À revoir aujourd'hui : 0 · Nouvelles : 1"));
+    QCOMPARE(shownRack(), QStringLiteral("AEILRST"));
+    answerAllAndGoOn(4);
+    QVERIFY(control<QLabel>("Summary")->isVisible());
+
+    // Weeks later both racks are due again; none is new.
+    m_window.reset();
+    m_now = m_now.addDays(60);
+    openTraining();
+    QCOMPARE(text("DayCount"), QStringLiteral("À revoir aujourd'hui : 2 · Nouvelles : 0"));
+}
+
+void TrainingWindowTest::timeLimitShowsTheSolution() {
+    openTraining();
+    auto* clock = control<QLabel>("QuestionClock");
+    QVERIFY(clock->isHidden()); // no limit by default
+    // Te(m)ps par question: Alt+M, then down to "30 s".
+    press(Qt::Key_M, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TimeChoice"));
+    press(Qt::Key_Down);
+    QCOMPARE(control<QComboBox>("TimeChoice")->currentText(), QStringLiteral("30 s"));
+    QVERIFY(clock->isVisible());
+    QCOMPARE(shownRack(), QStringLiteral("AEINRST")); // the question stays
+
+    m_now = m_now.addSecs(12);
+    QTRY_COMPARE(clock->text(), QStringLiteral("0:18"));
+    QCOMPARE(control<QListWidget>("MissingWords")->count(), 0);
+    m_now = m_now.addSecs(19);
+    QTRY_COMPARE(control<QListWidget>("MissingWords")->count(), 3);
+    QCOMPARE(clock->text(), QStringLiteral("0:00"));
+    QCOMPARE(itemsOf(control<QListWidget>("MissingWords")),
+             (QStringList{"ENTRAIS", "RETINAS", "SENTIRA"}));
+    QVERIFY(text("Verdict").startsWith(QStringLiteral("Temps écoulé : 3 mots manquaient")));
+
+    // The next question gets its own time, shown from the start.
+    m_now = m_now.addSecs(40);
+    control<QLineEdit>("Answer")->setFocus();
+    typeLine({});
+    QCOMPARE(shownRack(), QStringLiteral("AEILRST"));
+    QCOMPARE(clock->text(), QStringLiteral("0:30"));
+    m_now = m_now.addSecs(5);
+    QTRY_COMPARE(clock->text(), QStringLiteral("0:25"));
+    m_window.reset();
+
+    // The timed-out rack was recorded as missed.
+    training::ProgressStore store(progressPath());
+    const QList<training::ProgressStore::AnswerRow> rows =
+        store.answers(QString(), m_now.addDays(-1), m_now.addDays(1));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().rating, training::Rating::Again);
+}
+
+void TrainingWindowTest::unsavedProgressIsShownAndTheDrillGoesOn_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder cannot be made") << "under a file";
+    QTest::newRow("damaged file") << "damaged";
+}
+
+void TrainingWindowTest::unsavedProgressIsShownAndTheDrillGoesOn() {
+    QFETCH(QString, kind);
+    QString path;
+    const QByteArray garbage(4096, 'x');
+    if (kind == QLatin1String("under a file")) {
+        QFile blocker(m_data.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        path = m_data.filePath(QStringLiteral("blocker/progression.sqlite"));
+    } else {
+        path = m_data.filePath(QStringLiteral("damaged.sqlite"));
+        QFile damaged(path);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(garbage);
+    }
+    openTraining(path);
+    auto* line = control<QLabel>("ProgressProblem");
+    QVERIFY(line->isVisible());
+    QVERIFY(!line->text().isEmpty());
+    training::ProgressStore sameFile(path);
+    QCOMPARE(line->text(), sameFile.problem());
+
+    // The drill works all the same.
+    typeLine(QStringLiteral("RETINAS"));
+    QCOMPARE(text("Counter"), QStringLiteral("1 / 3"));
+    press(Qt::Key_Escape);
+    typeLine({});
+    QCOMPARE(shownRack(), QStringLiteral("AEILRST"));
+    QVERIFY(line->isVisible());
+    m_window.reset();
+    if (kind == QLatin1String("damaged")) {
+        QFile damaged(path);
+        QVERIFY(damaged.open(QIODevice::ReadOnly));
+        QCOMPARE(damaged.readAll(), garbage); // left as it was
+    }
+}
+
+void TrainingWindowTest::settingsAreKept() {
+    openTraining();
+    // Exercise: Alt+E, down twice to "Rallonges"; time: Alt+M, down to "60 s".
+    press(Qt::Key_E, Qt::AltModifier);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    QCOMPARE(control<QComboBox>("ExerciseChoice")->currentText(), QStringLiteral("Rallonges"));
+    QVERIFY(!control<QSpinBox>("AnagramLength")->isEnabled());
+    press(Qt::Key_M, Qt::AltModifier);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    // Statistics page: the number of new questions a day.
+    press(Qt::Key_T, Qt::AltModifier);
+    press(Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("NewPerDay"));
+    control<QSpinBox>("NewPerDay")->selectAll();
+    typeLine(QStringLiteral("35"));
+    m_window.reset();
+
+    openTraining();
+    QCOMPARE(control<QComboBox>("ExerciseChoice")->currentText(), QStringLiteral("Rallonges"));
+    QCOMPARE(control<QComboBox>("TimeChoice")->currentText(), QStringLiteral("60 s"));
+    QCOMPARE(control<QSpinBox>("NewPerDay")->value(), 35);
+    QCOMPARE(control<QSpinBox>("AnagramLength")->value(), 7);
+    QVERIFY(QFile::exists(m_home.filePath(QStringLiteral("config/Vocabrel/vocabrel.conf"))));
+}
+
+void TrainingWindowTest::chartsShowTheStoredFigures() {
+    // Day 1: both racks; day 2, after one was missed and came back: one rack again.
+    openTraining();
+    answerAllAndGoOn(3);
+    press(Qt::Key_Escape);
+    typeLine({});
+    answerAllAndGoOn(3); // the missed rack, back the same day
+    m_window.reset();
+
+    openTraining();
+    press(Qt::Key_T, Qt::AltModifier);
+    auto* statistics = m_window->findChild<ui::TrainingStatistics*>();
+    QVERIFY(statistics->isVisible());
+    training::ProgressStore store(progressPath());
+    int learning = 0;
+    int review = 0;
+    for (const training::ProgressStore::CardRow& card : store.cards(QString()))
+        ++(card.state == training::CardState::Review ? review : learning);
+    QCOMPARE(learning + review, 2);
+    QCOMPARE(
+        statistics->tableRows(),
+        (QStringList{"Exercice | Nouvelles | En apprentissage | En révision",
+                     QStringLiteral("Anagrammes (7) | 0 | %1 | %2").arg(learning).arg(review)}));
+
+    // The bars: today first, then each day; each rack counted on its due day.
+    const QBarSet& bars = statistics->dueBars();
+    QCOMPARE(bars.count(), 30);
+    QList<qreal> expected(30, 0);
+    for (const training::ProgressStore::CardRow& card : store.cards(QString()))
+        if (const qint64 day = m_now.date().daysTo(card.due.date()); day >= 0 && day < 30)
+            ++expected[day];
+    QList<qreal> shown;
+    for (int i = 0; i < bars.count(); ++i)
+        shown << bars.at(i);
+    QCOMPARE(shown, expected);
+    QCOMPARE(statistics->dayLabels(), (QStringList{"auj.", "09/03", "16/03", "23/03", "30/03"}));
+    QCOMPARE(statistics->labelledDays(), (QList<int>{0, 7, 14, 21, 28}));
+
+    // The line: one point today, 2 of the 3 answers succeeded.
+    const QLineSeries& line = statistics->successLine();
+    QCOMPARE(line.count(), 1);
+    QCOMPARE(QDateTime::fromMSecsSinceEpoch(qint64(line.at(0).x())).date(), m_now.date());
+    QCOMPARE(qRound(line.at(0).y() * 100), qRound(200.0 / 3 * 100));
+
+    // Back to the questions from the keyboard.
+    press(Qt::Key_Q, Qt::AltModifier);
+    QVERIFY(control<QLabel>("DayCount")->isVisible());
+}
+
+void TrainingWindowTest::tilesOfEachExercise_data() {
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("before"); // the tiles around the question's own letters
+    QTest::addColumn<QString>("after");
+    QTest::newRow("anagrams") << 0 << ""
+                              << "";
+    QTest::newRow("7+1") << 1 << ""
+                         << "+ ?";
+    QTest::newRow("hooks") << 2 << "?"
+                           << "?";
+}
+
+void TrainingWindowTest::tilesOfEachExercise() {
+    QFETCH(int, exercise);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    openTraining();
+    control<QComboBox>("ExerciseChoice")->setCurrentIndex(exercise);
+    const QString letters = m_window->drill().current().text;
+    QVERIFY(!letters.isEmpty());
+    QStringList faces;
+    for (const ui::Tile& tile : control<ui::TileRow>("QuestionTiles")->tiles()) {
+        faces << tile.face;
+        QCOMPARE(tile.unknown, tile.face.contains(QLatin1Char('?')));
+        QCOMPARE(tile.value, tile.unknown ? -1 : training::letterValue(tile.face.at(0)));
+    }
+    QStringList expected;
+    if (!before.isEmpty())
+        expected << before;
+    for (QChar letter : letters)
+        expected << QString(letter);
+    if (!after.isEmpty())
+        expected << after;
+    QCOMPARE(faces, expected);
+
+    // A found word says what it adds: the added letter, or the side of the hook.
+    const QString word = m_window->drill().current().words.first();
+    typeLine(word);
+    QString added;
+    if (exercise == 1) {
+        QString rest = word;
+        for (QChar letter : letters)
+            rest.remove(rest.indexOf(letter), 1);
+        added = QStringLiteral(" (+%1)").arg(rest);
+    } else if (exercise == 2) {
+        added =
+            word.startsWith(letters) ? QStringLiteral(" (derrière)") : QStringLiteral(" (devant)");
+    }
+    QCOMPARE(itemsOf(control<QListWidget>("FoundWords")), QStringList{word + added});
+}
+
+QTEST_MAIN(TrainingWindowTest)
+#include "tst_training_window.moc"

@@ -1,0 +1,177 @@
+// A training session: the day's queue, the judging of typed words and the writing of answers.
+#include "Drill.h"
+
+#include "Grading.h"
+#include "LetterFolding.h"
+
+#include <algorithm>
+#include <array>
+
+namespace training {
+
+namespace {
+
+std::array<int, 26> letterCounts(QStringView letters) {
+    std::array<int, 26> counts{};
+    for (QChar c : letters)
+        if (c >= u'A' && c <= u'Z')
+            ++counts[size_t(c.unicode() - u'A')];
+    return counts;
+}
+
+bool onlyCapitals(QStringView word) {
+    return !word.isEmpty() &&
+           std::all_of(word.begin(), word.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
+}
+
+// Whether `word` has the shape of an answer to `question`, word or not.
+bool fits(const Question& question, const QString& word) {
+    if (!onlyCapitals(word))
+        return false;
+    const QString& text = question.text;
+    switch (question.exercise.kind) {
+    case ExerciseKind::Anagrams:
+        return word.size() == text.size() && letterCounts(word) == letterCounts(text);
+    case ExerciseKind::SevenPlusOne: {
+        if (word.size() != text.size() + 1)
+            return false;
+        const auto have = letterCounts(word);
+        const auto need = letterCounts(text);
+        for (size_t i = 0; i < have.size(); ++i)
+            if (have[i] < need[i])
+                return false;
+        return true;
+    }
+    case ExerciseKind::Hooks:
+        return word.size() == text.size() + 1 &&
+               (QStringView(word).sliced(1) == text || QStringView(word).chopped(1) == text);
+    }
+    return false;
+}
+
+QDateTime startOfLocalDay(const QDateTime& time) {
+    return time.toLocalTime().date().startOfDay();
+}
+
+} // namespace
+
+QString verdictMessage(Verdict verdict, const QString& foldedWord) {
+    switch (verdict) {
+    case Verdict::Found:
+        return QStringLiteral("« %1 » : trouvé").arg(foldedWord);
+    case Verdict::AlreadyFound:
+        return QStringLiteral("« %1 » : déjà trouvé").arg(foldedWord);
+    case Verdict::NotAWord:
+        return QStringLiteral("« %1 » n'est pas dans le dictionnaire").arg(foldedWord);
+    case Verdict::NotFromLetters:
+        return QStringLiteral("« %1 » ne répond pas à la question").arg(foldedWord);
+    }
+    return {};
+}
+
+Drill::Drill(const lookups::WordIndex& index, ProgressStore& store, Exercise exercise,
+             DrillSettings settings, const QDateTime& now)
+    : m_store(store), m_set(index, exercise), m_settings(settings),
+      m_fsrs(settings.desiredRetention) {
+    const QString key = storageKey(m_set.exercise());
+    // Due questions first, most overdue first: every question due before the day ends, as
+    // the statistics count today's. A question the words in use no longer answer waits in
+    // the file for a dictionary that does.
+    const QDateTime dayStart = startOfLocalDay(now);
+    for (const DueQuestion& due : m_store.due(key, dayStart.addDays(1).addMSecs(-1)))
+        if (m_set.indexOf(due.question) >= 0)
+            m_queue.push_back({due.question, false});
+    const int introduced = m_store.introducedBetween(key, dayStart, dayStart.addDays(1));
+    int fresh = std::max(m_settings.newPerDay - introduced, 0);
+    if (fresh > 0) {
+        const QSet<QString> known = m_store.known(key);
+        for (qsizetype i = 0; i < m_set.size() && fresh > 0; ++i) {
+            QString text = m_set.text(i);
+            if (known.contains(text))
+                continue;
+            m_queue.push_back({std::move(text), true});
+            --fresh;
+        }
+    }
+    m_usualSecondsPerWord =
+        usualSecondsPerWord(m_store.recentSecondsPerWord(key, kUsualTimeAnswers));
+    loadCurrent();
+}
+
+int Drill::dueToday() const {
+    return int(
+        std::count_if(m_queue.begin(), m_queue.end(), [](const Pending& p) { return !p.fresh; }));
+}
+
+int Drill::newToday() const {
+    return int(m_queue.size()) - dueToday();
+}
+
+void Drill::loadCurrent() {
+    m_found.clear();
+    m_shown = false;
+    while (!m_queue.empty()) {
+        m_current = m_set.questionFor(m_queue.front().text);
+        if (!m_current.isEmpty())
+            return;
+        m_queue.pop_front();
+    }
+    m_current = Question{m_set.exercise(), {}, {}, {}};
+}
+
+Verdict Drill::submit(const QString& typedWord) {
+    m_lastFolded = wordlists::foldLetters(typedWord.trimmed());
+    if (atEnd())
+        return Verdict::NotFromLetters;
+    if (m_current.words.contains(m_lastFolded)) {
+        if (m_found.contains(m_lastFolded))
+            return Verdict::AlreadyFound;
+        m_found.insert(m_lastFolded);
+        return Verdict::Found;
+    }
+    return fits(m_current, m_lastFolded) ? Verdict::NotAWord : Verdict::NotFromLetters;
+}
+
+QStringList Drill::found() const {
+    QStringList words(m_found.begin(), m_found.end());
+    words.sort();
+    return words;
+}
+
+QStringList Drill::missing() const {
+    QStringList words;
+    for (const QString& word : m_current.words)
+        if (!m_found.contains(word))
+            words += word;
+    return words;
+}
+
+Rating Drill::gradeNow(std::chrono::milliseconds elapsed) const {
+    return grade(foundCount(), answerCount(), m_shown, elapsed, m_usualSecondsPerWord);
+}
+
+Rating Drill::finish(std::chrono::milliseconds elapsed, const QDateTime& now) {
+    if (atEnd())
+        return Rating::Again;
+    const Rating rating = gradeNow(elapsed);
+    const QString key = storageKey(m_set.exercise());
+    const Card before = m_store.card(key, m_current.text).value_or(Card{});
+    m_lastCard = m_fsrs.review(before, rating, now);
+    m_store.record({key, m_current.text, m_lastCard, rating, now, elapsed, foundCount(),
+                    answerCount(), m_shown});
+
+    ++m_summary.questions;
+    if (rating >= Rating::Good)
+        ++m_summary.succeeded;
+    m_summary.successRate = double(m_summary.succeeded) / m_summary.questions;
+    m_summary.timeSpent += elapsed;
+
+    Pending done = m_queue.front();
+    m_queue.pop_front();
+    if (rating == Rating::Again) // back at the end of today's queue, as due
+        m_queue.push_back({std::move(done.text), false});
+    loadCurrent();
+    return rating;
+}
+
+} // namespace training

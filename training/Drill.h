@@ -1,0 +1,112 @@
+// One training session on one exercise, as the window drives it: the day's questions in
+// order (those due before the local day ends first, most overdue first, then new ones), the judging
+// of each typed word, the grade and the writing of each answer, and the summary of the session.
+#pragma once
+
+#include "Fsrs.h"
+#include "ProgressStore.h"
+#include "Question.h"
+#include "QuestionSet.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <deque>
+
+namespace lookups {
+class WordIndex;
+}
+
+namespace training {
+
+struct DrillSettings {
+    int newPerDay = 20;            // new questions a day, per exercise
+    double desiredRetention = 0.9; // recall aimed at when a question comes back
+};
+
+enum class Verdict {
+    Found,          // one more answer
+    AlreadyFound,   // an answer found before
+    NotAWord,       // fits the question but is not in the dictionary
+    NotFromLetters, // does not fit the question (other letters, length, no letters at all)
+};
+
+// A French line for the player about a typed word: "« X » : déjà trouvé", ...
+QString verdictMessage(Verdict verdict, const QString& foldedWord);
+
+struct Summary {
+    int questions = 0;      // questions answered
+    int succeeded = 0;      // of which rated Good or Easy
+    double successRate = 0; // succeeded / questions, 0 when none
+    std::chrono::milliseconds timeSpent{0};
+};
+
+class Drill {
+public:
+    // Builds the exercise's questions from `index` and picks the day's questions at `now`.
+    // `index` and `store` must outlive the drill.
+    Drill(const lookups::WordIndex& index, ProgressStore& store, Exercise exercise,
+          DrillSettings settings, const QDateTime& now);
+
+    const Exercise& exercise() const { return m_set.exercise(); }
+    const QuestionSet& questionSet() const { return m_set; }
+    ProgressStore& store() const { return m_store; }
+
+    // Questions left for today: due ones (missed ones come back among them), and new ones.
+    int dueToday() const;
+    int newToday() const;
+    bool atEnd() const { return m_queue.empty(); }
+
+    // The question being asked; only when !atEnd().
+    const Question& current() const { return m_current; }
+    // The player's word, folded like the dictionary's words ("é" is "E"), judged against the
+    // current question. After the solution is shown, words still count as found, but the
+    // grade is Again whatever is found.
+    Verdict submit(const QString& typedWord);
+    // The last word submit() judged, folded.
+    QString lastFolded() const { return m_lastFolded; }
+    QStringList found() const;   // alphabetical
+    QStringList missing() const; // alphabetical
+    int foundCount() const { return int(m_found.size()); }
+    int answerCount() const { return int(m_current.words.size()); }
+    bool allFound() const { return foundCount() == answerCount(); }
+    void showSolution() { m_shown = true; }
+    bool solutionShown() const { return m_shown; }
+
+    // Grades the current question, writes the answer in its own transaction and moves on to
+    // the next question. A write that fails leaves the answer in memory: store().problem()
+    // then says so.
+    Rating finish(std::chrono::milliseconds elapsed, const QDateTime& now);
+    // The grade finish() would give now.
+    Rating gradeNow(std::chrono::milliseconds elapsed) const;
+    // The memory of the question last finished, with its next due time.
+    const Card& lastCard() const { return m_lastCard; }
+
+    Summary summary() const { return m_summary; }
+
+private:
+    struct Pending {
+        QString text;
+        bool fresh; // never answered before
+    };
+    void loadCurrent();
+
+    ProgressStore& m_store;
+    QuestionSet m_set;
+    DrillSettings m_settings;
+    Fsrs m_fsrs;
+    std::deque<Pending> m_queue;
+    Question m_current;
+    QSet<QString> m_found;
+    bool m_shown = false;
+    QString m_lastFolded;
+    double m_usualSecondsPerWord;
+    Card m_lastCard;
+    Summary m_summary;
+};
+
+} // namespace training

@@ -1,0 +1,354 @@
+// The questions of an exercise: alphagrams grouped from the words of one length, racks of 7
+// taken from the 8-letter alphagrams, words with a hook; then ordered by how likely their
+// letters are to be drawn.
+#include "QuestionSet.h"
+
+#include "Tiles.h"
+#include "WordIndex.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace training {
+
+namespace {
+
+using Key = QuestionSet::Key;
+constexpr int kMaxLetters = 15;
+constexpr int kTilesInBag = 102;
+
+int shiftOf(int place) {
+    return 5 * (kMaxLetters - 1 - place);
+}
+
+Key keyOf(const char* letters, qsizetype size) {
+    Key key = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        key |= Key(unsigned(letters[i] - 'A' + 1)) << shiftOf(int(i));
+    return key;
+}
+
+// The letter at `place`, 0 past the end.
+int letterAt(Key key, int place) {
+    return int((key >> shiftOf(place)) & 31);
+}
+
+int lengthOf(Key key) {
+    int length = 0;
+    while (length < kMaxLetters && letterAt(key, length) != 0)
+        ++length;
+    return length;
+}
+
+QByteArray lettersOf(Key key) {
+    QByteArray letters;
+    for (int place = 0; place < kMaxLetters && letterAt(key, place) != 0; ++place)
+        letters += char('A' - 1 + letterAt(key, place));
+    return letters;
+}
+
+// The key of a text of capitals A to Z, none for anything else.
+std::optional<Key> keyOfText(const QString& text) {
+    if (text.isEmpty() || text.size() > kMaxLetters)
+        return std::nullopt;
+    std::array<char, kMaxLetters> letters{};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'A' || c > u'Z')
+            return std::nullopt;
+        letters[size_t(i)] = char(c);
+    }
+    return keyOf(letters.data(), text.size());
+}
+
+Key alphagramKey(const char* letters, int length) {
+    std::array<char, kMaxLetters> sorted{};
+    std::copy(letters, letters + length, sorted.begin());
+    // Insertion sort: at most 15 letters.
+    for (int i = 1; i < length; ++i) {
+        const char c = sorted[size_t(i)];
+        int j = i;
+        for (; j > 0 && sorted[size_t(j - 1)] > c; --j)
+            sorted[size_t(j)] = sorted[size_t(j - 1)];
+        sorted[size_t(j)] = c;
+    }
+    return keyOf(sorted.data(), length);
+}
+
+// The bits of the places from `place` on.
+Key placesFrom(int place) {
+    return (Key(1) << (shiftOf(place) + 5)) - 1;
+}
+
+// `key` without its letter at `place`, the letters after it moved up one place.
+Key withoutPlace(Key key, int place) {
+    return (key & ~placesFrom(place)) | (key & (placesFrom(place) >> 5)) << 5;
+}
+
+// `key`, an alphagram, with `letter` (A to Z) put at its place.
+Key withLetter(Key key, char letter) {
+    const int code = letter - 'A' + 1;
+    int place = 0;
+    while (place < kMaxLetters - 1 && letterAt(key, place) != 0 && letterAt(key, place) <= code)
+        ++place;
+    return (key & ~placesFrom(place)) | Key(unsigned(code)) << shiftOf(place) |
+           (key & placesFrom(place)) >> 5;
+}
+
+// Ways to draw the letters of a key from the bag, as drawWays() counts them.
+std::uint64_t drawWays(Key key) {
+    std::array<std::uint8_t, 27> counts{};
+    for (int place = 0; place < kMaxLetters; ++place)
+        ++counts[size_t(letterAt(key, place))];
+    static const auto choose = [] {
+        std::array<std::array<std::uint64_t, kMaxLetters + 1>, 27> table{};
+        for (int letter = 1; letter <= 26; ++letter)
+            for (int k = 0; k <= kMaxLetters; ++k)
+                table[size_t(letter)][size_t(k)] =
+                    training::drawWays(QByteArray(k, char('A' - 1 + letter)));
+        return table;
+    }();
+    std::uint64_t ways = 1;
+    for (int letter = 1; letter <= 26; ++letter)
+        ways *= choose[size_t(letter)][counts[size_t(letter)]];
+    return ways;
+}
+
+QString textOf(QByteArrayView letters) {
+    return QString::fromLatin1(letters.data(), letters.size());
+}
+
+bool contains(const lookups::WordIndex& index, int length, QByteArrayView word) {
+    const auto [first, last] = index.prefixRange(length, word);
+    return first < last;
+}
+
+} // namespace
+
+QStringList QuestionSet::Alphagrams::wordsOf(const lookups::WordIndex& index,
+                                             const std::vector<Key>& keys, Key key) const {
+    QStringList found;
+    const auto it = std::lower_bound(keys.begin(), keys.end(), key);
+    if (it == keys.end() || *it != key)
+        return found;
+    const size_t group = size_t(it - keys.begin());
+    for (std::uint32_t i = first[group]; i < first[group + 1]; ++i)
+        found += textOf(index.word(length, words[i]));
+    return found; // word numbers rise within a group: alphabetical
+}
+
+QuestionSet::QuestionSet(const lookups::WordIndex& index, Exercise exercise)
+    : m_index(index), m_exercise(exercise) {
+    switch (exercise.kind) {
+    case ExerciseKind::Anagrams:
+        m_exercise.length = std::clamp(exercise.length, kFirstAnagramLength, kLastAnagramLength);
+        m_alphagrams = groupByAlphagram(m_exercise.length);
+        m_keys = std::move(m_alphagrams.keys); // the questions are the alphagrams
+        break;
+    case ExerciseKind::SevenPlusOne:
+        m_exercise.length = 7;
+        buildSevenPlusOne();
+        break;
+    case ExerciseKind::Hooks:
+        m_exercise.length = 7;
+        buildHooks();
+        break;
+    }
+    orderByProbability();
+}
+
+namespace {
+// Each word as one number, its alphagram's key above its word number: one sort of plain
+// numbers groups the words and keeps each group in alphabetical order. `Packed` is the
+// smallest type that holds both.
+template <typename Packed>
+void groupWords(const char* packed, qsizetype count, int length, int wordBits,
+                std::vector<Key>& keys, std::vector<std::uint32_t>& first,
+                std::vector<std::uint32_t>& words) {
+    const int keyShift = shiftOf(length - 1); // the key's unused low places
+    std::vector<Packed> sorted(static_cast<size_t>(count));
+    for (qsizetype i = 0; i < count; ++i)
+        sorted[size_t(i)] =
+            Packed(alphagramKey(packed + i * length, length) >> keyShift) << wordBits | Packed(i);
+    std::sort(sorted.begin(), sorted.end());
+    size_t groups = 0;
+    for (size_t i = 0; i < sorted.size(); ++i)
+        groups += i == 0 || (sorted[i] >> wordBits) != (sorted[i - 1] >> wordBits);
+    keys.reserve(groups);
+    first.reserve(groups + 1);
+    words.resize(sorted.size());
+    const Packed wordMask = (Packed(1) << wordBits) - 1;
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        if (i == 0 || (sorted[i] >> wordBits) != (sorted[i - 1] >> wordBits)) {
+            keys.push_back(Key(sorted[i] >> wordBits) << keyShift);
+            first.push_back(std::uint32_t(i));
+        }
+        words[i] = std::uint32_t(sorted[i] & wordMask);
+    }
+    first.push_back(std::uint32_t(sorted.size()));
+}
+} // namespace
+
+QuestionSet::Alphagrams QuestionSet::groupByAlphagram(int length) const {
+    Alphagrams groups;
+    groups.length = length;
+    const qsizetype count = m_index.count(length);
+    int wordBits = 1;
+    while ((qsizetype(1) << wordBits) < count)
+        ++wordBits;
+    if (5 * length + wordBits <= 64)
+        groupWords<std::uint64_t>(m_index.packed(length), count, length, wordBits, groups.keys,
+                                  groups.first, groups.words);
+    else
+        groupWords<Key>(m_index.packed(length), count, length, 32, groups.keys, groups.first,
+                        groups.words);
+    return groups;
+}
+
+void QuestionSet::buildSevenPlusOne() {
+    m_alphagrams = groupByAlphagram(8);
+    // Every rack of 7 that one more letter turns into an 8-letter alphagram.
+    m_keys.reserve(m_alphagrams.keys.size() * 4);
+    for (Key key : m_alphagrams.keys) {
+        for (int place = 0; place < 8; ++place) {
+            if (place > 0 && letterAt(key, place) == letterAt(key, place - 1))
+                continue; // the same rack as the letter before
+            m_keys.push_back(withoutPlace(key, place));
+        }
+    }
+    std::sort(m_keys.begin(), m_keys.end());
+    m_keys.erase(std::unique(m_keys.begin(), m_keys.end()), m_keys.end());
+}
+
+void QuestionSet::buildHooks() {
+    for (int length = 2; length <= 8; ++length) {
+        const qsizetype count = m_index.count(length);
+        std::vector<bool> hooked(size_t(count), false);
+        const auto mark = [&](QByteArrayView word) {
+            const auto [first, last] = m_index.prefixRange(length, word);
+            if (first < last)
+                hooked[size_t(first)] = true;
+        };
+        // Each longer word marks the word it holds after its first letter and before its
+        // last one; in alphabetical order, neighbours often share the latter.
+        QByteArrayView previousStart;
+        const qsizetype longer = m_index.count(length + 1);
+        for (qsizetype i = 0; i < longer; ++i) {
+            const QByteArrayView word = m_index.word(length + 1, i);
+            mark(word.sliced(1));
+            const QByteArrayView start = word.first(length);
+            if (start != previousStart)
+                mark(start);
+            previousStart = start;
+        }
+        for (qsizetype i = 0; i < count; ++i) {
+            if (hooked[size_t(i)]) {
+                const QByteArrayView word = m_index.word(length, i);
+                m_keys.push_back(keyOf(word.data(), length));
+            }
+        }
+    }
+    std::sort(m_keys.begin(), m_keys.end());
+}
+
+void QuestionSet::orderByProbability() {
+    const size_t count = m_keys.size();
+    m_order.resize(count);
+    const bool oneLength = m_exercise.kind != ExerciseKind::Hooks;
+    if (oneLength) {
+        // Racks of one length: the ways to draw them order them exactly; ties alphabetical,
+        // as the keys are.
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> ranked(count);
+        for (size_t i = 0; i < count; ++i)
+            ranked[i] = {~drawWays(m_keys[i]), std::uint32_t(i)};
+        std::sort(ranked.begin(), ranked.end());
+        for (size_t i = 0; i < count; ++i)
+            m_order[i] = ranked[i].second;
+    } else {
+        // Words of several lengths: the probability, ways over the draws of as many tiles.
+        std::array<long double, kMaxLetters + 1> draws{};
+        for (int n = 0; n <= kMaxLetters; ++n) {
+            long double ways = 1;
+            for (int i = 1; i <= n; ++i)
+                ways = ways * (kTilesInBag - n + i) / i;
+            draws[size_t(n)] = ways;
+        }
+        std::vector<long double> probability(count);
+        for (size_t i = 0; i < count; ++i)
+            probability[i] = (long double)drawWays(m_keys[i]) / draws[size_t(lengthOf(m_keys[i]))];
+        for (size_t i = 0; i < count; ++i)
+            m_order[i] = std::uint32_t(i);
+        std::stable_sort(m_order.begin(), m_order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return probability[a] > probability[b];
+        });
+    }
+    m_rank.resize(count);
+    for (size_t i = 0; i < count; ++i)
+        m_rank[m_order[i]] = std::uint32_t(i);
+}
+
+QString QuestionSet::text(qsizetype i) const {
+    return QString::fromLatin1(lettersOf(m_keys[m_order[size_t(i)]]));
+}
+
+qsizetype QuestionSet::indexOf(const QString& text) const {
+    const std::optional<Key> key = keyOfText(text);
+    if (!key)
+        return -1;
+    const auto it = std::lower_bound(m_keys.begin(), m_keys.end(), *key);
+    if (it == m_keys.end() || *it != *key)
+        return -1;
+    return qsizetype(m_rank[size_t(it - m_keys.begin())]);
+}
+
+Question QuestionSet::questionFor(const QString& text) const {
+    Question question{m_exercise, text, {}, {}};
+    const std::optional<Key> key = keyOfText(text);
+    if (!key)
+        return question;
+    const int length = lengthOf(*key);
+    switch (m_exercise.kind) {
+    case ExerciseKind::Anagrams:
+        if (length == m_exercise.length) {
+            question.words = m_alphagrams.wordsOf(m_index, m_keys, *key);
+            if (!question.words.isEmpty())
+                question.groups = {AnswerGroup{QString(), question.words}};
+        }
+        break;
+    case ExerciseKind::SevenPlusOne:
+        if (length == 7) {
+            for (char letter = 'A'; letter <= 'Z'; ++letter) {
+                const QStringList words =
+                    m_alphagrams.wordsOf(m_index, m_alphagrams.keys, withLetter(*key, letter));
+                if (words.isEmpty())
+                    continue;
+                question.groups += AnswerGroup{QString(QLatin1Char(letter)), words};
+                question.words += words;
+            }
+        }
+        break;
+    case ExerciseKind::Hooks:
+        if (length >= 2 && length <= 8) {
+            const QByteArray word = lettersOf(*key);
+            AnswerGroup front{QStringLiteral("Devant"), {}};
+            for (char letter = 'A'; letter <= 'Z'; ++letter) {
+                const QByteArray longer = letter + word;
+                if (contains(m_index, length + 1, longer))
+                    front.words += QString::fromLatin1(longer);
+            }
+            AnswerGroup back{QStringLiteral("Derrière"), {}};
+            const auto [first, last] = m_index.prefixRange(length + 1, word);
+            for (qsizetype i = first; i < last; ++i)
+                back.words += textOf(m_index.word(length + 1, i));
+            question.words = front.words + back.words;
+            if (!question.words.isEmpty())
+                question.groups = {front, back};
+        }
+        break;
+    }
+    question.words.sort();
+    return question;
+}
+
+} // namespace training

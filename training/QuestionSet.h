@@ -1,0 +1,67 @@
+// The questions of one exercise built from the words in memory, most probable rack first.
+#pragma once
+
+#include "Exercise.h"
+#include "Question.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+namespace lookups {
+class WordIndex;
+}
+
+namespace training {
+
+class QuestionSet {
+public:
+    // Builds every question of `exercise` from `index`, which must outlive the set.
+    QuestionSet(const lookups::WordIndex& index, Exercise exercise);
+
+    const Exercise& exercise() const { return m_exercise; }
+    // Number of questions.
+    qsizetype size() const { return qsizetype(m_order.size()); }
+    // The text of the `i`-th question in study order: the most probable rack first, ties in
+    // alphabetical order.
+    QString text(qsizetype i) const;
+    // Place of a question's text in study order, -1 when the words in memory give it no
+    // answer (or it is no question of this exercise).
+    qsizetype indexOf(const QString& text) const;
+    // The `i`-th question with its answers.
+    Question question(qsizetype i) const { return questionFor(text(i)); }
+    // The question of this text with its answers as the words in memory give them: no
+    // answer when it has none (a question kept from another dictionary).
+    Question questionFor(const QString& text) const;
+
+    // A text of up to 15 letters as a number: letter i (A = 1 .. Z = 26) in 5 bits from the
+    // top, zeros after the last, so that numbers compare as the texts do alphabetically.
+    using Key = unsigned __int128;
+
+private:
+    // Words of one length grouped by their alphagram.
+    struct Alphagrams {
+        int length = 0;
+        std::vector<Key> keys;            // alphabetical; moved to m_keys for anagrams
+        std::vector<std::uint32_t> first; // first word of each key in `words`, plus the end
+        std::vector<std::uint32_t> words; // word numbers in the index, grouped by key
+        // The words of `key`, found in `keys` (these keys, or m_keys where they were moved).
+        QStringList wordsOf(const lookups::WordIndex& index, const std::vector<Key>& keys,
+                            Key key) const;
+    };
+    Alphagrams groupByAlphagram(int length) const;
+    void buildSevenPlusOne();
+    void buildHooks();
+    void orderByProbability();
+
+    const lookups::WordIndex& m_index;
+    Exercise m_exercise;
+    Alphagrams m_alphagrams;            // the N letters of anagrams, the 8 letters of 7+1
+    std::vector<Key> m_keys;            // the question texts, alphabetical
+    std::vector<std::uint32_t> m_order; // study order: positions in m_keys
+    std::vector<std::uint32_t> m_rank;  // place in study order of each of m_keys
+};
+
+} // namespace training

@@ -1,0 +1,63 @@
+// Statistics read from the saved progress, bucketed by local day.
+#include "Statistics.h"
+
+#include "ProgressStore.h"
+#include "QuestionSet.h"
+
+namespace training {
+
+ExerciseCounts exerciseCounts(const ProgressStore& store, const QuestionSet& set) {
+    ExerciseCounts counts;
+    counts.exercise = set.exercise();
+    int known = 0;
+    for (const ProgressStore::CardRow& row : store.cards(storageKey(set.exercise()))) {
+        ++known;
+        if (row.state == CardState::Review)
+            ++counts.review;
+        else if (row.state != CardState::New)
+            ++counts.learning;
+    }
+    // Questions kept from another dictionary may not be in the set any more.
+    counts.fresh = int(std::max<qsizetype>(set.size() - known, 0));
+    return counts;
+}
+
+QList<int> dueOnNextDays(const ProgressStore& store, const QString& exerciseKey,
+                         const QDateTime& now, int days) {
+    QList<int> due(std::max(days, 0), 0);
+    const QDate today = now.toLocalTime().date();
+    for (const ProgressStore::CardRow& row : store.cards(exerciseKey)) {
+        if (!row.due.isValid())
+            continue;
+        const qint64 day = std::max<qint64>(today.daysTo(row.due.toLocalTime().date()), 0);
+        if (day < due.size())
+            ++due[day];
+    }
+    return due;
+}
+
+QList<DayResult> dailyResults(const ProgressStore& store, const QString& exerciseKey, QDate first,
+                              QDate last) {
+    QList<DayResult> results;
+    if (!first.isValid() || !last.isValid() || last < first)
+        return results;
+    for (QDate day = first; day <= last; day = day.addDays(1))
+        results.append({day, 0, 0});
+    QList<int> succeeded(results.size(), 0);
+    const QDateTime from = first.startOfDay();
+    const QDateTime to = last.addDays(1).startOfDay();
+    for (const ProgressStore::AnswerRow& row : store.answers(exerciseKey, from, to)) {
+        const qint64 i = first.daysTo(row.answeredAt.toLocalTime().date());
+        if (i < 0 || i >= results.size())
+            continue;
+        ++results[i].answers;
+        if (row.rating >= Rating::Good)
+            ++succeeded[i];
+    }
+    for (qsizetype i = 0; i < results.size(); ++i)
+        if (results[i].answers > 0)
+            results[i].successRate = double(succeeded[i]) / results[i].answers;
+    return results;
+}
+
+} // namespace training

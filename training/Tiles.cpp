@@ -1,0 +1,54 @@
+// The French bag and letter values, and the number of ways to draw a rack from it.
+#include "Tiles.h"
+
+#include <array>
+
+namespace training {
+
+namespace {
+//                                         A  B  C  D   E  F  G  H  I  J  K  L  M
+constexpr std::array<int, 26> kBag = {9, 2, 2, 3, 15, 2, 2, 2, 8, 1, 1, 5, 3,
+                                      6, 6, 2, 1, 6,  6, 6, 6, 2, 1, 1, 1, 1};
+//                                    N  O  P  Q  R   S  T  U  V  W  X  Y  Z
+constexpr std::array<int, 26> kValue = {1, 3, 3, 2, 1, 4, 2, 4, 1, 8,  10, 1,  2,
+                                        1, 1, 3, 8, 1, 1, 1, 1, 4, 10, 10, 10, 10};
+
+int letterIndex(QChar letter) {
+    const char16_t c = QChar::toUpper(letter.unicode());
+    return c >= u'A' && c <= u'Z' ? int(c - u'A') : -1;
+}
+
+std::uint64_t choose(int n, int k) {
+    if (k > n)
+        return 0;
+    std::uint64_t result = 1;
+    for (int i = 1; i <= k; ++i)
+        result = result * std::uint64_t(n - k + i) / std::uint64_t(i); // exact at each step
+    return result;
+}
+} // namespace
+
+int letterValue(QChar letter) {
+    const int i = letterIndex(letter);
+    return i < 0 ? 0 : kValue[size_t(i)];
+}
+
+int bagCount(QChar letter) {
+    const int i = letterIndex(letter);
+    return i < 0 ? 0 : kBag[size_t(i)];
+}
+
+std::uint64_t drawWays(QByteArrayView letters) {
+    std::array<int, 26> counts{};
+    for (char c : letters) {
+        if (c < 'A' || c > 'Z')
+            return 0;
+        ++counts[size_t(c - 'A')];
+    }
+    std::uint64_t ways = 1;
+    for (size_t i = 0; i < counts.size(); ++i)
+        ways *= choose(kBag[i], counts[i]);
+    return ways;
+}
+
+} // namespace training

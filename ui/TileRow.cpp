@@ -1,0 +1,100 @@
+// Painting of the tiles, in the colours of the banner's artwork.
+#include "TileRow.h"
+
+#include "Fonts.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace ui {
+
+namespace {
+
+const QColor kTileFace{0xf3, 0xe2, 0xb3};
+const QColor kTileEdge{0xb8, 0x9a, 0x5a};
+const QColor kTileShadow{0x7a, 0x5a, 0x2a};
+const QColor kTileInk{0x20, 0x30, 0x3a};
+// The letter to find: the same tile, paler and outlined in the panel's aqua.
+const QColor kUnknownFace{0xd8, 0xee, 0xee};
+const QColor kUnknownEdge{0x00, 0xa0, 0xa0};
+
+} // namespace
+
+TileRow::TileRow(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void TileRow::setTiles(QList<Tile> tiles) {
+    m_tiles = std::move(tiles);
+    updateGeometry();
+    update();
+}
+
+// "+ ?" needs a wider tile than one letter.
+int TileRow::tileWidth(const Tile& tile, int side) const {
+    return tile.face.size() > 1 ? side * 3 / 2 : side;
+}
+
+int TileRow::side() const {
+    int units = 0; // in half tiles
+    for (const Tile& tile : m_tiles)
+        units += tile.face.size() > 1 ? 3 : 2;
+    if (units == 0)
+        return kMaxSide;
+    const int room = width() - kGap * int(m_tiles.size() - 1);
+    return std::clamp(room * 2 / units, 12, kMaxSide);
+}
+
+QSize TileRow::sizeHint() const {
+    int width = 0;
+    for (const Tile& tile : m_tiles)
+        width += tileWidth(tile, kMaxSide) + kGap;
+    return {std::max(width - kGap, kMaxSide), kMaxSide + 3};
+}
+
+QSize TileRow::minimumSizeHint() const {
+    return {kMaxSide, kMaxSide + 3};
+}
+
+void TileRow::paintEvent(QPaintEvent*) {
+    if (m_tiles.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int s = side();
+    int total = 0;
+    for (const Tile& tile : m_tiles)
+        total += tileWidth(tile, s) + kGap;
+    total -= kGap;
+    int x = (width() - total) / 2;
+    const int top = (height() - s - 3) / 2;
+    const qreal radius = s / 8.0;
+    QFont letterFont = layoutFont(QStringLiteral("Calibri"), s * 3 / 4, true);
+    QFont valueFont = layoutFont(QStringLiteral("Calibri"), std::max(8, s / 4 + 1), true);
+
+    for (const Tile& tile : m_tiles) {
+        const int w = tileWidth(tile, s);
+        const QRectF face(x + 0.5, top + 0.5, w - 1, s - 1);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kTileShadow);
+        painter.drawRoundedRect(face.translated(1, 2.5), radius, radius);
+        painter.setPen(QPen(tile.unknown ? kUnknownEdge : kTileEdge, 1));
+        painter.setBrush(tile.unknown ? kUnknownFace : kTileFace);
+        painter.drawRoundedRect(face, radius, radius);
+
+        painter.setPen(kTileInk);
+        painter.setFont(letterFont);
+        QRectF letterBox = face.adjusted(0, -1, 0, -1);
+        if (tile.value >= 0)
+            letterBox.adjust(0, 0, -s / 8.0, 0); // leaves the corner to the value
+        painter.drawText(letterBox, Qt::AlignCenter, tile.face);
+        if (tile.value >= 0) {
+            painter.setFont(valueFont);
+            painter.drawText(face.adjusted(0, 0, -s / 12.0 - 1, -s / 16.0),
+                             Qt::AlignRight | Qt::AlignBottom, QString::number(tile.value));
+        }
+        x += w + kGap;
+    }
+}
+
+} // namespace ui
