@@ -86,9 +86,9 @@ void DefaultRulesTest::initTestCase() {
 void DefaultRulesTest::expansion() {
     dictionary::ExpandedDictionary expanded;
     QString error;
-    QVERIFY2(dictionary::expandHunspellDictionary(m_sources.hunspellDicPath,
-                                                  dictionary::affixPathFor(m_sources.hunspellDicPath),
-                                                  &expanded, &error),
+    QVERIFY2(dictionary::expandHunspellDictionary(
+                 m_sources.hunspellDicPath, dictionary::affixPathFor(m_sources.hunspellDicPath),
+                 &expanded, &error),
              qPrintable(error));
     QCOMPARE(expanded.entryCount, 11);
     QCOMPARE(expanded.skippedRules, 1); // the elision "l'"
@@ -96,8 +96,8 @@ void DefaultRulesTest::expansion() {
         const auto found = expanded.forms.find(form);
         return found == expanded.forms.end() ? 0 : found->second;
     };
-    for (const char* form : {"chanter", "chantons", "chantez", "chant\xC3\xA8rent", "chat",
-                             "chats", "\xC3\xA9l\xC3\xA8ves", "Paris", "porte-cl\xC3\xA9s"})
+    for (const char* form : {"chanter", "chantons", "chantez", "chant\xC3\xA8rent", "chat", "chats",
+                             "\xC3\xA9l\xC3\xA8ves", "Paris", "porte-cl\xC3\xA9s"})
         QVERIFY2(origin(form) == dictionary::kFromOrdinaryEntry, form);
     for (const char* form : {"g", "kg", "cg", "mg"})
         QVERIFY2(origin(form) == dictionary::kFromFixedCaseEntry, form);
@@ -110,9 +110,8 @@ void DefaultRulesTest::expansion() {
 void DefaultRulesTest::keptWords() {
     const dictionary::DefaultBuild build = dictionary::buildDefaultWords(m_sources);
     QVERIFY2(build.ok, qPrintable(build.error));
-    const std::vector<QByteArray> expected{"CHANTER", "CHANTERENT", "CHANTEZ", "CHANTONS",
-                                           "CHAT",    "CHATS",      "ELEVE",   "ELEVES",
-                                           "PFF",     "ROME"};
+    const std::vector<QByteArray> expected{"CHANTER", "CHANTERENT", "CHANTEZ", "CHANTONS", "CHAT",
+                                           "CHATS",   "ELEVE",      "ELEVES",  "PFF",      "ROME"};
     QCOMPARE(build.words, expected);
 }
 
@@ -130,11 +129,11 @@ void DefaultRulesTest::report() {
     using dictionary::Rule;
     using dictionary::ruleText;
     QCOMPARE(count(ruleText(Rule::Kept)), 10);
-    QCOMPARE(count(ruleText(Rule::SymbolOrUnit)), 3);    // KG, CG, MG
-    QCOMPARE(count(ruleText(Rule::NoVowel)), 3);         // BD, ZZZ, TSS
-    QCOMPARE(count(ruleText(Rule::Capitalised)), 2);     // MME, PARIS
-    QCOMPARE(count(ruleText(Rule::AffixAlone)), 1);      // ANTI
-    QCOMPARE(count(ruleText(Rule::LocutionOnly)), 1);    // HOC
+    QCOMPARE(count(ruleText(Rule::SymbolOrUnit)), 3);                    // KG, CG, MG
+    QCOMPARE(count(ruleText(Rule::NoVowel)), 3);                         // BD, ZZZ, TSS
+    QCOMPARE(count(ruleText(Rule::Capitalised)), 2);                     // MME, PARIS
+    QCOMPARE(count(ruleText(Rule::AffixAlone)), 1);                      // ANTI
+    QCOMPARE(count(ruleText(Rule::LocutionOnly)), 1);                    // HOC
     QCOMPARE(count(QStringLiteral("gardés, dans les deux sources")), 2); // CHAT, ELEVE
     QCOMPARE(count(QStringLiteral("gardés, dans wfrench seul")), 1);     // ROME
     QCOMPARE(count(QStringLiteral("gardés, dans Hunspell seul")), 7);
@@ -159,8 +158,7 @@ void DefaultRulesTest::explain_data() {
         << "ÉLÈVE" << QStringList{"wfrench : « eleve »", "Hunspell : « élève » (nom)"};
     QTest::newRow("no vowel, word list only")
         << "bd" << QStringList{"Décision : " + dictionary::ruleText(Rule::NoVowel), "wfrench seul"};
-    QTest::newRow("no vowel, interjection") << "PFF"
-                                            << QStringList{"(interj)", "Décision : gardé"};
+    QTest::newRow("no vowel, interjection") << "PFF" << QStringList{"(interj)", "Décision : gardé"};
     QTest::newRow("proper noun") << "paris"
                                  << QStringList{"Décision : " +
                                                 dictionary::ruleText(Rule::Capitalised)};
