@@ -114,6 +114,15 @@ void DefaultDictionaryTest::everyWordFollowsTheRules() {
     qInfo("2 to 15 letters: %lld words; without vowel: %s", static_cast<long long>(upTo15),
           qPrintable(withoutVowel.join(QLatin1Char(' '))));
     QVERIFY(upTo15 > 380000 && upTo15 < 450000);
+
+    // The report beside the Dll counts the same words.
+    QFile report(QStringLiteral("dictionary-report.txt"));
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(report.readAll());
+    const qsizetype at = text.indexOf(QStringLiteral("de 2 à 15 lettres"));
+    QVERIFY2(at > 0, qPrintable(text));
+    const QString line = text.left(at).section(QLatin1Char('\n'), -1).trimmed();
+    QCOMPARE(line.toLongLong(), upTo15);
 }
 
 QTEST_GUILESS_MAIN(DefaultDictionaryTest)

@@ -6,6 +6,7 @@
 #include "GameRules.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,10 +35,11 @@ const QByteArray kAffix = "SET UTF-8\n"
                           "PFX L' Y 1\n"
                           "PFX L' 0 l' .\n";
 
-const QByteArray kDictionary = "11\n"
+const QByteArray kDictionary = "12\n"
                                "chanter/a0() po:v1__t___zz\n"
                                "chat/S.L' po:nom is:mas\n"
                                "g/U.|| po:nom is:mas is:inv\n"
+                               "A/U.|| po:nom is:mas is:inv\n"
                                "Mme po:titr is:fem\n"
                                "Paris po:npr is:epi\n"
                                "porte-cl\xC3\xA9s/S. po:nom is:mas\n"
@@ -48,7 +50,7 @@ const QByteArray kDictionary = "11\n"
                                "tss po:nom\n";
 
 // The word list beside it, as wfrench would give it.
-const QByteArray kWordList = "chat\nkg\nbd\nqu'il\nrome\nzzz\neleve\nparis\na\n";
+const QByteArray kWordList = "chat\nkg\nbd\nqu'il\nrome\nzzz\neleve\nka\na\n";
 
 bool writeAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -68,6 +70,7 @@ private slots:
     void explain();
     void spellingRules_data();
     void spellingRules();
+    void commandLine();
 
 private:
     QTemporaryDir m_dir;
@@ -90,7 +93,7 @@ void DefaultRulesTest::expansion() {
                  m_sources.hunspellDicPath, dictionary::affixPathFor(m_sources.hunspellDicPath),
                  &expanded, &error),
              qPrintable(error));
-    QCOMPARE(expanded.entryCount, 11);
+    QCOMPARE(expanded.entryCount, 12);
     QCOMPARE(expanded.skippedRules, 1); // the elision "l'"
     const auto origin = [&](const char* form) -> int {
         const auto found = expanded.forms.find(form);
@@ -99,7 +102,7 @@ void DefaultRulesTest::expansion() {
     for (const char* form : {"chanter", "chantons", "chantez", "chant\xC3\xA8rent", "chat", "chats",
                              "\xC3\xA9l\xC3\xA8ves", "Paris", "porte-cl\xC3\xA9s"})
         QVERIFY2(origin(form) == dictionary::kFromOrdinaryEntry, form);
-    for (const char* form : {"g", "kg", "cg", "mg"})
+    for (const char* form : {"g", "kg", "cg", "mg", "kA"})
         QVERIFY2(origin(form) == dictionary::kFromFixedCaseEntry, form);
     // NEEDAFFIX keeps the bare stem out (it only comes back through the "er" rule); the
     // plural's condition keeps "ss" out; elisions are not expanded.
@@ -110,8 +113,9 @@ void DefaultRulesTest::expansion() {
 void DefaultRulesTest::keptWords() {
     const dictionary::DefaultBuild build = dictionary::buildDefaultWords(m_sources);
     QVERIFY2(build.ok, qPrintable(build.error));
-    const std::vector<QByteArray> expected{"CHANTER", "CHANTERENT", "CHANTEZ", "CHANTONS", "CHAT",
-                                           "CHATS",   "ELEVE",      "ELEVES",  "PFF",      "ROME"};
+    const std::vector<QByteArray> expected{"CHANTER", "CHANTERENT", "CHANTEZ", "CHANTONS",
+                                           "CHAT",    "CHATS",      "ELEVE",   "ELEVES",
+                                           "KA",      "PFF",        "ROME"};
     QCOMPARE(build.words, expected);
 }
 
@@ -128,17 +132,18 @@ void DefaultRulesTest::report() {
     };
     using dictionary::Rule;
     using dictionary::ruleText;
-    QCOMPARE(count(ruleText(Rule::Kept)), 10);
+    QCOMPARE(count(ruleText(Rule::Kept)), 11);
     QCOMPARE(count(ruleText(Rule::SymbolOrUnit)), 3);                    // KG, CG, MG
     QCOMPARE(count(ruleText(Rule::NoVowel)), 3);                         // BD, ZZZ, TSS
     QCOMPARE(count(ruleText(Rule::Capitalised)), 2);                     // MME, PARIS
+    QCOMPARE(count(ruleText(Rule::CapitalInside)), 2);                   // CA, MA (but not KA)
     QCOMPARE(count(ruleText(Rule::AffixAlone)), 1);                      // ANTI
     QCOMPARE(count(ruleText(Rule::LocutionOnly)), 1);                    // HOC
     QCOMPARE(count(QStringLiteral("gardés, dans les deux sources")), 2); // CHAT, ELEVE
-    QCOMPARE(count(QStringLiteral("gardés, dans wfrench seul")), 1);     // ROME
+    QCOMPARE(count(QStringLiteral("gardés, dans wfrench seul")), 2);     // ROME, KA
     QCOMPARE(count(QStringLiteral("gardés, dans Hunspell seul")), 7);
     QCOMPARE(count(QStringLiteral(" 4 lettres")), 2); // CHAT, ROME
-    QCOMPARE(count(QStringLiteral("de 2 à 15 lettres")), 10);
+    QCOMPARE(count(QStringLiteral("de 2 à 15 lettres")), 11);
 }
 
 void DefaultRulesTest::explain_data() {
@@ -159,6 +164,10 @@ void DefaultRulesTest::explain_data() {
     QTest::newRow("no vowel, word list only")
         << "bd" << QStringList{"Décision : " + dictionary::ruleText(Rule::NoVowel), "wfrench seul"};
     QTest::newRow("no vowel, interjection") << "PFF" << QStringList{"(interj)", "Décision : gardé"};
+    QTest::newRow("a symbol with capitals says nothing of the lower-case word")
+        << "KA"
+        << QStringList{"wfrench : « ka »", "Hunspell : « kA »",
+                       "Décision : " + dictionary::ruleText(Rule::Kept)};
     QTest::newRow("proper noun") << "paris"
                                  << QStringList{"Décision : " +
                                                 dictionary::ruleText(Rule::Capitalised)};
@@ -197,6 +206,34 @@ void DefaultRulesTest::spellingRules() {
     QFETCH(dictionary::Rule, rule);
     QByteArray folded;
     QCOMPARE(dictionary::ruleForSpelling(spelling, &folded), rule);
+}
+
+// The real executable: the default build writes its report beside the Dll, --explain answers.
+void DefaultRulesTest::commandLine() {
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const QString target = out.filePath(QStringLiteral("share/Dll"));
+    QProcess process;
+    process.start(
+        QStringLiteral(BUILD_DICTIONARY_PATH),
+        {QStringLiteral("--hunspell"), m_sources.hunspellDicPath, m_sources.wordListPath, target});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(process.readAllStandardOutput().contains("Total : 11 mots"));
+    QFile report(out.filePath(QStringLiteral("share/dictionary-report.txt")));
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QVERIFY(report.readAll().contains("de 2 \xC3\xA0 15 lettres"));
+    QFile twoLetters(target + QStringLiteral("/ende.dat"));
+    QVERIFY(twoLetters.open(QIODevice::ReadOnly));
+    QCOMPARE(twoLetters.readAll(), QByteArray("KA\r\n"));
+
+    process.start(QStringLiteral(BUILD_DICTIONARY_PATH),
+                  {QStringLiteral("--explain"), QStringLiteral("kg"), QStringLiteral("--hunspell"),
+                   m_sources.hunspellDicPath, m_sources.wordListPath});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(text.contains(dictionary::ruleText(dictionary::Rule::SymbolOrUnit)), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(DefaultRulesTest)

@@ -54,17 +54,29 @@ int rank(Rule rule) {
 struct WordState {
     bool inWordList = false;
     bool hunspellKept = false;
-    bool hunspellKnown = false;                  // Hunspell holds it, kept or not
+    bool hunspellKnown = false; // Hunspell holds it in lower case and judged it, kept or not
     Rule hunspellRule = Rule::RefusedByHunspell; // the best reason so far; none yet
-    QByteArray wordListSpelling;                 // the first spelling the word list gives
+    // Hunspell holds it only with capitals ("Paris", "kA"): that says nothing of the same
+    // letters in lower case, which the word list may hold as a common word ("ka").
+    Rule capitalsRule = Rule::RefusedByHunspell;
+    QByteArray wordListSpelling; // the first spelling the word list gives
 };
 
 void noteHunspell(WordState& state, Rule rule) {
+    if (rule == Rule::Capitalised || rule == Rule::CapitalInside) {
+        if (rank(rule) < rank(state.capitalsRule))
+            state.capitalsRule = rule;
+        return;
+    }
     state.hunspellKnown = true;
     if (rule == Rule::Kept)
         state.hunspellKept = true;
     else if (rank(rule) < rank(state.hunspellRule))
         state.hunspellRule = rule;
+}
+
+bool heldBySource(const WordState& state) {
+    return state.inWordList || state.hunspellKnown || state.capitalsRule != Rule::RefusedByHunspell;
 }
 
 // The final decision for a word that a source holds.
@@ -77,7 +89,9 @@ Rule decide(const QByteArray& folded, const WordState& state) {
     // Hunspell can tell the category of what it holds; the word list cannot.
     if (state.hunspellKnown)
         return state.hunspellRule;
-    return hasVowel(folded) ? Rule::Kept : Rule::NoVowel;
+    if (state.inWordList)
+        return hasVowel(folded) ? Rule::Kept : Rule::NoVowel;
+    return state.capitalsRule;
 }
 
 // One judged form of a source, for --explain.
@@ -309,7 +323,7 @@ DefaultBuild buildDefaultWords(const DefaultSources& sources) {
     Counts& counts = collected.counts;
     for (auto it = collected.states.cbegin(); it != collected.states.cend(); ++it) {
         const WordState& state = it.value();
-        if (!state.inWordList && !state.hunspellKnown)
+        if (!heldBySource(state))
             continue; // only refused candidates folded to it
         const Rule rule = decide(it.key(), state);
         ++counts.finalByRule[static_cast<int>(rule)];
@@ -356,15 +370,17 @@ QString explainWord(const DefaultSources& sources, const QString& word, QString*
         out << " : " << ruleText(detail.rule) << '\n';
     }
     const auto found = collected.states.constFind(folded);
-    if (found == collected.states.cend() || (!found->inWordList && !found->hunspellKnown)) {
+    if (found == collected.states.cend() || !heldBySource(*found)) {
         out << "Décision : absent du dictionnaire, aucune source ne le tient pour un mot\n";
         return text;
     }
     const Rule rule = decide(folded, *found);
     out << "Décision : " << ruleText(rule);
-    if (found->hunspellKnown && !found->hunspellKept && found->inWordList)
+    if (found->hunspellKnown && rule != Rule::Kept && found->inWordList)
         out << " (Hunspell connaît sa catégorie, la liste wfrench non : Hunspell l'emporte)";
-    else if (!found->hunspellKnown)
+    else if (found->hunspellRule == Rule::LocutionOnly && rule == Rule::Kept)
+        out << " (wfrench le contient seul, hors de toute locution)";
+    else if (!found->hunspellKnown && found->inWordList)
         out << " (wfrench seul le contient)";
     out << '\n';
     return text;
