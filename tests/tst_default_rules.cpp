@@ -3,6 +3,8 @@
 // proper nouns, a compound, an interjection without vowel, a prefix and a locution piece.
 #include "AffixExpander.h"
 #include "DefaultDictionary.h"
+#include "DictionaryWriter.h"
+#include "FileTables.h"
 #include "GameRules.h"
 
 #include <QFile>
@@ -113,9 +115,8 @@ void DefaultRulesTest::expansion() {
 void DefaultRulesTest::keptWords() {
     const dictionary::DefaultBuild build = dictionary::buildDefaultWords(m_sources);
     QVERIFY2(build.ok, qPrintable(build.error));
-    const std::vector<QByteArray> expected{"CHANTER", "CHANTERENT", "CHANTEZ", "CHANTONS",
-                                           "CHAT",    "CHATS",      "ELEVE",   "ELEVES",
-                                           "KA",      "PFF",        "ROME"};
+    const std::vector<QByteArray> expected{"CHANTER", "CHANTERENT", "CHANTEZ", "CHANTONS", "CHAT",
+                                           "CHATS",   "ELEVE",      "ELEVES",  "PFF",      "ROME"};
     QCOMPARE(build.words, expected);
 }
 
@@ -132,18 +133,18 @@ void DefaultRulesTest::report() {
     };
     using dictionary::Rule;
     using dictionary::ruleText;
-    QCOMPARE(count(ruleText(Rule::Kept)), 11);
+    QCOMPARE(count(ruleText(Rule::Kept)), 10);
     QCOMPARE(count(ruleText(Rule::SymbolOrUnit)), 3);                    // KG, CG, MG
     QCOMPARE(count(ruleText(Rule::NoVowel)), 3);                         // BD, ZZZ, TSS
     QCOMPARE(count(ruleText(Rule::Capitalised)), 2);                     // MME, PARIS
-    QCOMPARE(count(ruleText(Rule::CapitalInside)), 2);                   // CA, MA (but not KA)
+    QCOMPARE(count(ruleText(Rule::CapitalInside)), 3);                   // KA, CA, MA
     QCOMPARE(count(ruleText(Rule::AffixAlone)), 1);                      // ANTI
     QCOMPARE(count(ruleText(Rule::LocutionOnly)), 1);                    // HOC
     QCOMPARE(count(QStringLiteral("gardés, dans les deux sources")), 2); // CHAT, ELEVE
-    QCOMPARE(count(QStringLiteral("gardés, dans wfrench seul")), 2);     // ROME, KA
+    QCOMPARE(count(QStringLiteral("gardés, dans wfrench seul")), 1);     // ROME
     QCOMPARE(count(QStringLiteral("gardés, dans Hunspell seul")), 7);
     QCOMPARE(count(QStringLiteral(" 4 lettres")), 2); // CHAT, ROME
-    QCOMPARE(count(QStringLiteral("de 2 à 15 lettres")), 11);
+    QCOMPARE(count(QStringLiteral("de 2 à 15 lettres")), 10);
 }
 
 void DefaultRulesTest::explain_data() {
@@ -164,10 +165,12 @@ void DefaultRulesTest::explain_data() {
     QTest::newRow("no vowel, word list only")
         << "bd" << QStringList{"Décision : " + dictionary::ruleText(Rule::NoVowel), "wfrench seul"};
     QTest::newRow("no vowel, interjection") << "PFF" << QStringList{"(interj)", "Décision : gardé"};
-    QTest::newRow("a symbol with capitals says nothing of the lower-case word")
+    // The word list writes proper nouns and symbols in lower case too.
+    QTest::newRow("Hunspell holds it only with capitals")
         << "KA"
         << QStringList{"wfrench : « ka »", "Hunspell : « kA »",
-                       "Décision : " + dictionary::ruleText(Rule::Kept)};
+                       "Décision : " + dictionary::ruleText(Rule::CapitalInside),
+                       "Hunspell l'emporte"};
     QTest::newRow("proper noun") << "paris"
                                  << QStringList{"Décision : " +
                                                 dictionary::ruleText(Rule::Capitalised)};
@@ -219,13 +222,14 @@ void DefaultRulesTest::commandLine() {
         {QStringLiteral("--hunspell"), m_sources.hunspellDicPath, m_sources.wordListPath, target});
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 0);
-    QVERIFY(process.readAllStandardOutput().contains("Total : 11 mots"));
+    QVERIFY(process.readAllStandardOutput().contains("Total : 10 mots"));
     QFile report(out.filePath(QStringLiteral("share/dictionary-report.txt")));
     QVERIFY(report.open(QIODevice::ReadOnly));
     QVERIFY(report.readAll().contains("de 2 \xC3\xA0 15 lettres"));
-    QFile twoLetters(target + QStringLiteral("/ende.dat"));
-    QVERIFY(twoLetters.open(QIODevice::ReadOnly));
-    QCOMPARE(twoLetters.readAll(), QByteArray("KA\r\n"));
+    QFile fourLetters(target + QLatin1Char('/') +
+                      dictionary::folderFileName(wordlists::lengthListName(4 - 2)));
+    QVERIFY(fourLetters.open(QIODevice::ReadOnly));
+    QCOMPARE(fourLetters.readAll(), QByteArray("CHAT\r\nROME\r\n"));
 
     process.start(QStringLiteral(BUILD_DICTIONARY_PATH),
                   {QStringLiteral("--explain"), QStringLiteral("kg"), QStringLiteral("--hunspell"),

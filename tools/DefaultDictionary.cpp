@@ -56,8 +56,8 @@ struct WordState {
     bool hunspellKept = false;
     bool hunspellKnown = false; // Hunspell holds it in lower case and judged it, kept or not
     Rule hunspellRule = Rule::RefusedByHunspell; // the best reason so far; none yet
-    // Hunspell holds it only with capitals ("Paris", "kA"): that says nothing of the same
-    // letters in lower case, which the word list may hold as a common word ("ka").
+    // Hunspell holds it only with capitals ("Paris", "kA"). The word list writes every
+    // entry in lower case, proper nouns included ("alsace", "louise").
     Rule capitalsRule = Rule::RefusedByHunspell;
     QByteArray wordListSpelling; // the first spelling the word list gives
 };
@@ -89,9 +89,9 @@ Rule decide(const QByteArray& folded, const WordState& state) {
     // Hunspell can tell the category of what it holds; the word list cannot.
     if (state.hunspellKnown)
         return state.hunspellRule;
-    if (state.inWordList)
-        return hasVowel(folded) ? Rule::Kept : Rule::NoVowel;
-    return state.capitalsRule;
+    if (state.capitalsRule != Rule::RefusedByHunspell)
+        return state.capitalsRule;
+    return hasVowel(folded) ? Rule::Kept : Rule::NoVowel;
 }
 
 // One judged form of a source, for --explain.
@@ -376,11 +376,13 @@ QString explainWord(const DefaultSources& sources, const QString& word, QString*
     }
     const Rule rule = decide(folded, *found);
     out << "Décision : " << ruleText(rule);
-    if (found->hunspellKnown && rule != Rule::Kept && found->inWordList)
+    const bool hunspellHolds =
+        found->hunspellKnown || found->capitalsRule != Rule::RefusedByHunspell;
+    if (rule != Rule::Kept && found->inWordList && hunspellHolds)
         out << " (Hunspell connaît sa catégorie, la liste wfrench non : Hunspell l'emporte)";
     else if (found->hunspellRule == Rule::LocutionOnly && rule == Rule::Kept)
         out << " (wfrench le contient seul, hors de toute locution)";
-    else if (!found->hunspellKnown && found->inWordList)
+    else if (!hunspellHolds && found->inWordList)
         out << " (wfrench seul le contient)";
     out << '\n';
     return text;
