@@ -324,31 +324,39 @@ void SearchWindowTest::eachModeOnTheDefaultDictionary_data() {
                               << "arbre" << QStringList{"5 lettres : 2 mots", "ARBRE", "BARRE"};
     QTest::newRow("plus one") << "ModePlusOne"
                               << "chat"
-                              << QStringList{"A : 2 mots", "ACHAT",      "TACHA",      "C : 1 mot",
-                                             "CATCH",      "E : 1 mot",  "TACHE",      "I : 1 mot",
-                                             "CHIAT",      "M : 1 mot",  "MATCH",      "N : 1 mot",
-                                             "CHANT",      "O : 2 mots", "CAHOT",      "TCHAO",
-                                             "S : 1 mot",  "CHATS",      "U : 2 mots", "CHAUT",
-                                             "CHUTA",      "Y : 1 mot",  "YACHT"};
+                              << QStringList{"A : 2 mots", "ACHAT",     "TACHA",      "B : 1 mot",
+                                             "BATCH",      "C : 1 mot", "CATCH",      "E : 2 mots",
+                                             "ECHAT",      "TACHE",     "I : 1 mot",  "CHIAT",
+                                             "M : 1 mot",  "MATCH",     "N : 1 mot",  "CHANT",
+                                             "O : 3 mots", "CAHOT",     "CATHO",      "TCHAO",
+                                             "P : 1 mot",  "PATCH",     "S : 1 mot",  "CHATS",
+                                             "T : 1 mot",  "TCHAT",     "U : 2 mots", "CHAUT",
+                                             "CHUTA",      "Y : 1 mot", "YACHT"};
     QTest::newRow("pattern") << "ModePattern"
                              << "k*k"
-                             << QStringList{"7 lettres : 1 mot",
+                             << QStringList{"11 lettres : 1 mot",
+                                            "KIBBOUTZNIK",
+                                            "7 lettres : 1 mot",
                                             "KALMOUK",
-                                            "6 lettres : 2 mots",
+                                            "6 lettres : 3 mots",
+                                            "KATHAK",
                                             "KOPECK",
                                             "KOULAK",
-                                            "5 lettres : 3 mots",
+                                            "5 lettres : 5 mots",
                                             "KANAK",
                                             "KAPOK",
                                             "KAYAK",
+                                            "KNACK",
+                                            "KRIEK",
                                             "4 lettres : 2 mots",
                                             "KICK",
                                             "KRAK"};
     QTest::newRow("hooks") << "ModeHooks"
-                           << "chat" << QStringList{"Devant : A", "ACHAT", "Derrière : S", "CHATS"};
+                           << "chat" << QStringList{"Devant : A, E, T", "ACHAT", "ECHAT", "TCHAT",
+                                                    "Derrière : S",     "CHATS"};
 }
 
-// The same window on the dictionary that ships, built from Debian's French word list.
+// The same window on the dictionary that ships, built from Debian's French word lists.
 void SearchWindowTest::eachModeOnTheDefaultDictionary() {
     QFETCH(QString, mode);
     QFETCH(QString, keys);
