@@ -2,9 +2,9 @@
 #include "AffixExpander.h"
 
 #include <QFile>
-#include <QStringConverter>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 namespace dictionary {
 
@@ -284,7 +283,9 @@ QString reportText(const DefaultSources& sources, const Counts& counts,
 
     out << "\nDécision, mot par mot (une fois replié : majuscules, sans accents)\n";
     for (Rule rule : kAllRules) {
-        if (rule != Rule::RefusedByHunspell)
+        // Entries with signs or of one letter give no word: their sources count them above.
+        if (rule != Rule::RefusedByHunspell && rule != Rule::NotOnlyLetters &&
+            rule != Rule::SingleLetter)
             line(ruleText(rule), counts.finalByRule[static_cast<int>(rule)]);
     }
     line(QStringLiteral("gardés, dans les deux sources"), counts.keptInBoth);
@@ -300,6 +301,14 @@ QString reportText(const DefaultSources& sources, const Counts& counts,
     }
     line(QStringLiteral("de 2 à 15 lettres"), upTo15);
     line(QStringLiteral("au total"), static_cast<qsizetype>(words.size()));
+
+    // The words players check first.
+    out << "\nMots de deux lettres :";
+    for (const QByteArray& word : words) {
+        if (word.size() == 2)
+            out << ' ' << word;
+    }
+    out << '\n';
     return text;
 }
 

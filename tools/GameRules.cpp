@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace dictionary {
 
 QString ruleText(Rule rule) {
