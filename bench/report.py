@@ -36,7 +36,10 @@ def main(out_path, targets_path, peak_path, *result_paths):
     merged = {"context": None, "benchmarks": []}
     medians = {}  # figure -> {'ours': seconds, 'baseline': seconds}
     for path in result_paths:
-        data = json.loads(Path(path).read_text())
+        text = Path(path).read_text()
+        if not text.strip():
+            continue  # a program whose figures were all filtered out writes nothing
+        data = json.loads(text)
         merged["context"] = merged["context"] or data["context"]
         for entry in data["benchmarks"]:
             merged["benchmarks"].append(entry)
