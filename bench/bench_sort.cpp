@@ -1,6 +1,8 @@
 // sort: the alphabetical sort of every word beginning with D, beside the one-at-a-time
 // sorted insertion of a list control in sorted mode (each line put at its place, the lines
-// after it moved), with the same locale-aware, case-insensitive comparison.
+// after it moved), with the same locale-aware, case-insensitive comparison. sort_shuffled: the
+// same list shuffled with a fixed seed, so that the sort is measured where the list is not
+// already in order.
 #include "BenchFiles.h"
 #include "LengthStreams.h"
 #include "LetterLists.h"
@@ -12,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 namespace {
@@ -24,12 +27,22 @@ void useFrenchLocale() {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
 }
 
-void ours(benchmark::State& state) {
+// The D list in file order, or shuffled the same way on every run.
+QStringList letterWords(bool shuffled) {
+    QStringList words = wordlists::readLetterList(kLetter);
+    if (shuffled) {
+        std::mt19937 random(20260101);
+        std::shuffle(words.begin(), words.end(), random);
+    }
+    return words;
+}
+
+void ours(benchmark::State& state, bool shuffled) {
     benchsupport::prepareRun();
     useFrenchLocale();
     wordlists::LengthStreams streams;
     lookups::WindowState window(streams);
-    const QStringList words = wordlists::readLetterList(kLetter);
+    const QStringList words = letterWords(shuffled);
     for (auto _ : state) {
         // A fresh listing each time, so that nothing the last sort worked out is reused.
         state.PauseTiming();
@@ -44,10 +57,10 @@ void ours(benchmark::State& state) {
         state.SkipWithError("the sort lost or added lines");
 }
 
-void baseline(benchmark::State& state) {
+void baseline(benchmark::State& state, bool shuffled) {
     benchsupport::prepareRun();
     useFrenchLocale();
-    const QStringList words = wordlists::readLetterList(kLetter);
+    const QStringList words = letterWords(shuffled);
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     const auto before = [&](const QString& a, const QString& b) {
@@ -63,5 +76,19 @@ void baseline(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(ours)->Name("sort/ours")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(baseline)->Name("sort/baseline")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ours, inOrder, false)
+    ->Name("sort/ours")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(baseline, inOrder, false)
+    ->Name("sort/baseline")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(ours, shuffled, true)
+    ->Name("sort_shuffled/ours")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(baseline, shuffled, true)
+    ->Name("sort_shuffled/baseline")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

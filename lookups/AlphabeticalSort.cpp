@@ -10,13 +10,16 @@ void WindowState::BitBtn4Click() {
     // view's text, not as one string each; ListBox1 ends empty and unsorted, as the
     // command leaves it, and the result is the same.
     const platform::RichEditText shown = RichEdit11.lines();
-    std::vector<QStringView> lines = shown.lineViews();
-    const bool reordered = sortLikeAListBox(lines);
     // Lines in order already, each ending with a line end, are the text as it stands.
-    const bool unchanged =
-        !reordered && (shown.isEmpty() || shown.content().endsWith(QLatin1Char('\n')));
-    const platform::RichEditText sorted =
-        unchanged ? shown : platform::RichEditText::fromLines(lines);
+    const bool endsLines = shown.isEmpty() || shown.content().endsWith(QLatin1Char('\n'));
+    platform::RichEditText sorted = shown;
+    // A listing in file order is checked in one pass, with no line split out.
+    if (!endsLines || !plainLinesInListBoxOrder(shown.content())) {
+        std::vector<QStringView> lines = shown.lineViews();
+        const bool reordered = sortLikeAListBox(lines);
+        if (reordered || !endsLines)
+            sorted = platform::RichEditText::fromLines(lines);
+    }
 
     RichEdit11.clear();
     RichEdit11.setLines(sorted);

@@ -90,6 +90,23 @@ bool sortLikeAListBox(QStringList& items) {
     return sortItems(items);
 }
 
+bool plainLinesInListBoxOrder(QStringView text) {
+    if (!ordersPlainLettersAlphabetically(QCollator().locale()))
+        return false;
+    QStringView previous;
+    for (qsizetype begin = 0; begin < text.size();) {
+        qsizetype end = text.indexOf(u'\n', begin);
+        if (end < 0)
+            end = text.size();
+        const QStringView line = text.sliced(begin, end - begin);
+        if (!isPlainLetters(line) || (begin > 0 && comparePlainLetters(line, previous) < 0))
+            return false;
+        previous = line;
+        begin = end + 1;
+    }
+    return true;
+}
+
 void ListBox::sortItems() {
     sortLikeAListBox(m_items);
 }

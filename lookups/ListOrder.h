@@ -15,6 +15,11 @@ namespace lookups {
 bool sortLikeAListBox(std::vector<QStringView>& lines);
 bool sortLikeAListBox(QStringList& items);
 
+// Whether the lines of `text` (each ending with "\n") are words of plain letters already in
+// that order, checked in one pass without splitting them out: a listing comes in file order.
+// False also when the answer needs the locale's collation; the full sort then decides.
+bool plainLinesInListBoxOrder(QStringView text);
+
 // Whether the collation of `locale` orders words of the plain letters A to Z (either
 // case) as the alphabet does, case aside, a shorter word before its longer ones: true for
 // the languages whose collation adds no letter of its own (French, English, the C

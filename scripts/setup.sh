@@ -9,7 +9,7 @@ PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libqt6sql6-sqlite
   qt6-charts-dev libqt6opengl6-dev
-  wfrench
+  wfrench hunspell-fr-comprehensive libhunspell-dev
   fonts-crosextra-carlito fonts-liberation
   qt6-translations-l10n
   xdg-utils xvfb xauth
@@ -36,15 +36,8 @@ build_project() {
 }
 
 build_dictionary() {
-  local tool=$BUILD/tools/build-dictionary
-  local source=/usr/share/dict/french
-  local target=$BUILD/share/Dll
-  [ -x "$tool" ] || return 0
-  if [ ! -d "$target" ] || [ "$tool" -nt "$target" ] || [ "$source" -nt "$target" ]; then
-    mkdir -p "$BUILD/share"
-    "$tool" "$source" "$target" >"$BUILD/share/dictionary-counts.txt"
-    tail -n 1 "$BUILD/share/dictionary-counts.txt"
-  fi
+  [ -x "$BUILD/tools/build-dictionary" ] || return 0
+  "$ROOT/scripts/build-default-dictionary" "$BUILD"
 }
 
 install_missing "${PACKAGES[@]}"

@@ -104,9 +104,10 @@ void BuilderInterruptedTest::killedBuildLeavesThePreviousDllWhole() {
     }
     QVERIFY2(caught, "no build was caught in that phase");
 
-    // The next build still replaces the folder.
+    // The next build still replaces the folder, and tidies up what the killed one left.
     QCOMPARE(QProcess::execute(QStringLiteral(BUILD_DICTIONARY_PATH), {small, target}), 0);
     QVERIFY(snapshot(target) == before);
+    QVERIFY2(!stagingFolderExists(root.path()), "a staging folder was left beside the Dll");
 }
 
 QTEST_GUILESS_MAIN(BuilderInterruptedTest)

@@ -1,9 +1,14 @@
-// Checks against the default dictionary built from the system's French word list.
+// Checks against the default dictionary built from wfrench and the French Hunspell dictionary:
+// lookups on it, and the rules of the game over every word it holds.
+#include "FileTables.h"
+#include "GameRules.h"
 #include "LengthStreams.h"
 #include "WindowState.h"
 
 #include <QDir>
 #include <QtTest>
+
+#include <hunspell/hunspell.hxx>
 
 class DefaultDictionaryTest : public QObject {
     Q_OBJECT
@@ -12,6 +17,7 @@ private slots:
     void cleanupTestCase() { QDir::setCurrent(m_previous); }
     void check_data();
     void check();
+    void everyWordFollowsTheRules();
 
 private:
     QString m_previous;
@@ -39,6 +45,24 @@ void DefaultDictionaryTest::check_data() {
     QTest::newRow("accented input is not folded") << "ÉLÈVE"
                                                   << "Ce Mot n'existe pas!!!!!!"
                                                   << "5";
+    QTest::newRow("QI, a word Hunspell holds") << "QI"
+                                               << "Ce Mot existe bien!!!!!!!"
+                                               << "2";
+    QTest::newRow("a conjugated form") << "CHANTASSIONS"
+                                       << "Ce Mot existe bien!!!!!!!"
+                                       << "12";
+    QTest::newRow("a unit with a prefix") << "KG"
+                                          << "Ce Mot n'existe pas!!!!!!"
+                                          << "2";
+    QTest::newRow("a unit symbol") << "ST"
+                                   << "Ce Mot n'existe pas!!!!!!"
+                                   << "2";
+    QTest::newRow("an abbreviation without vowel") << "BD"
+                                                   << "Ce Mot n'existe pas!!!!!!"
+                                                   << "2";
+    QTest::newRow("a prefix alone") << "ANTI"
+                                    << "Ce Mot n'existe pas!!!!!!"
+                                    << "4";
     QTest::newRow("not a word") << "ZZZZQ"
                                 << "Ce Mot n'existe pas!!!!!!"
                                 << "5";
@@ -53,6 +77,52 @@ void DefaultDictionaryTest::check() {
     state.VerifClick();
     QCOMPARE(state.Edit100.text(), message);
     QCOMPARE(state.Edit200.text(), count);
+}
+
+// Every length list: capital letters only, of its length, in alphabetical order, no word twice;
+// no word without a vowel unless Hunspell knows it as an interjection; 2 to 15 letters near
+// the size of the game's official list.
+void DefaultDictionaryTest::everyWordFollowsTheRules() {
+    Hunspell hunspell("/usr/share/hunspell/fr.aff", "/usr/share/hunspell/fr.dic");
+    qsizetype upTo15 = 0;
+    QStringList withoutVowel;
+    for (int slot = 0; slot < wordlists::kLengthSlots; ++slot) {
+        const int length = slot + wordlists::kFirstLength;
+        QFile file(wordlists::lengthListName(slot).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray());
+        QByteArray previous;
+        for (QByteArray line : std::as_const(lines)) {
+            QVERIFY2(line.endsWith('\r'), line.constData());
+            line.chop(1);
+            QCOMPARE(line.size(), length);
+            for (char c : line)
+                QVERIFY2(c >= 'A' && c <= 'Z', line.constData());
+            QVERIFY2(previous < line, line.constData());
+            previous = line;
+            if (!dictionary::hasVowel(line)) {
+                const dictionary::AnalysisVerdict verdict =
+                    dictionary::ruleForAnalyses(hunspell.analyze(line.toLower().toStdString()));
+                QVERIFY2(verdict.interjection, line.constData());
+                withoutVowel << QString::fromLatin1(line);
+            }
+        }
+        if (length <= 15)
+            upTo15 += lines.size();
+    }
+    qInfo("2 to 15 letters: %lld words; without vowel: %s", static_cast<long long>(upTo15),
+          qPrintable(withoutVowel.join(QLatin1Char(' '))));
+    QVERIFY(upTo15 > 380000 && upTo15 < 450000);
+
+    // The report beside the Dll counts the same words.
+    QFile report(QStringLiteral("dictionary-report.txt"));
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(report.readAll());
+    const qsizetype at = text.indexOf(QStringLiteral("de 2 à 15 lettres"));
+    QVERIFY2(at > 0, qPrintable(text));
+    const QString line = text.left(at).section(QLatin1Char('\n'), -1).trimmed();
+    QCOMPARE(line.toLongLong(), upTo15);
 }
 
 QTEST_GUILESS_MAIN(DefaultDictionaryTest)

@@ -94,6 +94,8 @@ private slots:
     void failedBuildLeavesEverythingAsItWas_data();
     void failedBuildLeavesEverythingAsItWas();
     void interruptedWriteLeavesEverythingAsItWas();
+    void unreadableSourceIsRefused_data();
+    void unreadableSourceIsRefused();
     void commandLine_data();
     void commandLine();
     void systemWordList();
@@ -354,6 +356,52 @@ void DictionaryBuilderTest::interruptedWriteLeavesEverythingAsItWas() {
     QVERIFY(!dictionary::writeFolderAtomically(target, files, &error));
     QVERIFY(error.contains(QStringLiteral("dutr.dat")));
     QVERIFY(snapshot(root.path()) == before);
+}
+
+void DictionaryBuilderTest::unreadableSourceIsRefused_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("wordsWithForce");
+    QTest::newRow("saved as UTF-16") << utf16Lines({"arbre", "table"}) << "UTF-16" << 0;
+    QTest::newRow("Latin-1 lines")
+        << QByteArray("arbre\n\xE9t\xE9\ntable\nfor\xEAt\n") << "2 ligne(s)" << 2;
+    QTest::newRow("line numbers of the invalid lines")
+        << QByteArray("a\nb\nc\xFF\n") << "lignes 3)" << 0;
+    QTest::newRow("no word kept") << QByteArray("a\n1\nporte-cl\xC3\xA9s\n") << "aucun mot" << 0;
+}
+
+// A source that would silently lose words never replaces a good dictionary, unless forced.
+void DictionaryBuilderTest::unreadableSourceIsRefused() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+    QFETCH(int, wordsWithForce);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString target = root.filePath(QStringLiteral("Dll"));
+    QVERIFY(writeAll(root.filePath(QStringLiteral("good.txt")), kSampleSource));
+    QVERIFY(dictionary::buildDictionary(root.filePath(QStringLiteral("good.txt")), target).ok);
+    const std::map<QString, QByteArray> before = snapshot(root.path());
+
+    const QString bad = root.filePath(QStringLiteral("bad.txt"));
+    QVERIFY(writeAll(bad, contents));
+    QProcess process;
+    process.start(QStringLiteral(BUILD_DICTIONARY_PATH), {bad, target});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    const QString error = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(error.contains(message), qPrintable(error));
+    std::map<QString, QByteArray> after = snapshot(root.path());
+    after.erase(QStringLiteral("bad.txt"));
+    std::map<QString, QByteArray> expected = before;
+    expected.erase(QStringLiteral("bad.txt"));
+    QVERIFY(after == expected);
+
+    process.start(QStringLiteral(BUILD_DICTIONARY_PATH), {QStringLiteral("--force"), bad, target});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY2(process.readAllStandardOutput().contains(
+                 QStringLiteral("Total : %1 mots").arg(wordsWithForce).toUtf8()),
+             "the forced build did not keep the readable words");
 }
 
 void DictionaryBuilderTest::commandLine_data() {

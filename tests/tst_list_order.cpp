@@ -48,6 +48,8 @@ private slots:
     void languagesWithLettersOfTheirOwnUseTheCollator_data();
     void languagesWithLettersOfTheirOwnUseTheCollator();
     void sortKeepsEqualWordsInTheirOrder();
+    void orderCheckedInOnePass_data();
+    void orderCheckedInOnePass();
 };
 
 void TestListOrder::plainLettersAsTheCollatorOrdersThem_data() {
@@ -103,6 +105,35 @@ void TestListOrder::sortKeepsEqualWordsInTheirOrder() {
     std::vector<QStringView> views{u"ZOO", u"abc", u"ABC", u"AB"};
     lookups::sortLikeAListBox(views);
     QCOMPARE(views, (std::vector<QStringView>{u"AB", u"abc", u"ABC", u"ZOO"}));
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestListOrder::orderCheckedInOnePass_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("inOrder");
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("in order") << "AB\nABC\nABD\nB\n" << true;
+    QTest::newRow("equal but for case") << "abc\nABC\nAbc\n" << true;
+    QTest::newRow("longer before shorter") << "ABC\nAB\n" << false;
+    QTest::newRow("out of order at the end") << "A\nB\nC\nBA\n" << false;
+    QTest::newRow("an accent needs the collator") << "ETE\n\u00C9TE\n" << false;
+    QTest::newRow("a blank line first") << "\nAB\n" << true;
+}
+
+// The one-pass check only ever says "in order" where the sort would move nothing.
+void TestListOrder::orderCheckedInOnePass() {
+    QFETCH(QString, text);
+    QFETCH(bool, inOrder);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QCOMPARE(lookups::plainLinesInListBoxOrder(text), inOrder);
+    if (inOrder) {
+        QStringList lines = text.split(QLatin1Char('\n'));
+        lines.removeLast();
+        QVERIFY(!lookups::sortLikeAListBox(lines));
+    }
+    // Where the collation has letters of its own, the collator decides.
+    QLocale::setDefault(QLocale(QLocale::Czech));
+    QVERIFY(!lookups::plainLinesInListBoxOrder(text));
     QLocale::setDefault(QLocale::c());
 }
 

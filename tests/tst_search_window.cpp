@@ -350,34 +350,43 @@ void SearchWindowTest::eachModeOnTheDefaultDictionary_data() {
     QTest::newRow("plus one") << "ModePlusOne"
                               << "chat"
                               << plusOneLines({{'A', {"ACHAT", "TACHA"}},
+                                               {'B', {"BATCH"}},
                                                {'C', {"CATCH"}},
-                                               {'E', {"TACHE"}},
+                                               {'E', {"ECHAT", "TACHE"}},
                                                {'I', {"CHIAT"}},
                                                {'M', {"MATCH"}},
                                                {'N', {"CHANT"}},
-                                               {'O', {"CAHOT", "TCHAO"}},
+                                               {'O', {"CAHOT", "CATHO", "TCHAO"}},
+                                               {'P', {"PATCH"}},
                                                {'S', {"CHATS"}},
+                                               {'T', {"TCHAT"}},
                                                {'U', {"CHAUT", "CHUTA"}},
                                                {'Y', {"YACHT"}}});
     QTest::newRow("pattern") << "ModePattern"
                              << "k*k"
-                             << QStringList{"7 lettres : 1 mot",
+                             << QStringList{"11 lettres : 1 mot",
+                                            "KIBBOUTZNIK",
+                                            "7 lettres : 1 mot",
                                             "KALMOUK",
-                                            "6 lettres : 2 mots",
+                                            "6 lettres : 3 mots",
+                                            "KATHAK",
                                             "KOPECK",
                                             "KOULAK",
-                                            "5 lettres : 3 mots",
+                                            "5 lettres : 5 mots",
                                             "KANAK",
                                             "KAPOK",
                                             "KAYAK",
+                                            "KNACK",
+                                            "KRIEK",
                                             "4 lettres : 2 mots",
                                             "KICK",
                                             "KRAK"};
     QTest::newRow("hooks") << "ModeHooks"
-                           << "chat" << QStringList{"Devant : A", "ACHAT", "Derrière : S", "CHATS"};
+                           << "chat" << QStringList{"Devant : A, E, T", "ACHAT", "ECHAT", "TCHAT",
+                                                    "Derrière : S",     "CHATS"};
 }
 
-// The same window on the dictionary that ships, built from Debian's French word list.
+// The same window on the dictionary that ships, built from Debian's French word lists.
 void SearchWindowTest::eachModeOnTheDefaultDictionary() {
     QFETCH(QString, mode);
     QFETCH(QString, keys);

@@ -2,6 +2,7 @@
 #include "DictionaryWriter.h"
 
 #include "FileTables.h"
+#include "SourceText.h"
 #include "WordFolding.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,14 +43,14 @@ QString makeSiblingFolder(const QString& base, const char* tag, QString* error) 
 
 bool syncPath(const QString& path, QString* error) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) {
+    const int syncError = fd < 0 ? errno : (::fsync(fd) == 0 ? 0 : errno);
+    if (fd >= 0)
+        ::close(fd);
+    if (syncError != 0) {
         *error = QStringLiteral("impossible de vider %1 sur le disque : %2")
-                     .arg(quoted(path), systemError(errno));
-        if (fd >= 0)
-            ::close(fd);
+                     .arg(quoted(path), systemError(syncError));
         return false;
     }
-    ::close(fd);
     return true;
 }
 
@@ -75,14 +77,37 @@ bool writeFile(const QString& path, const QByteArray& contents, QString* error) 
         data += written;
         left -= written;
     }
-    // A file is only known to be on disk once both fsync and close have succeeded.
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        *error =
-            QStringLiteral("impossible d'écrire %1 : %2").arg(quoted(path), systemError(errno));
+    // A file is only known to be on disk once both fsync and close have succeeded; the handle
+    // is closed whichever fails.
+    const int syncError = ::fsync(fd) == 0 ? 0 : errno;
+    const int closeError = ::close(fd) == 0 ? 0 : errno;
+    if (syncError != 0 || closeError != 0) {
+        *error = QStringLiteral("impossible d'écrire %1 : %2")
+                     .arg(quoted(path), systemError(syncError != 0 ? syncError : closeError));
         return false;
     }
     return true;
 }
+
+// Holds an exclusive lock on a folder while one build works in it, so that the leftovers it
+// tidies up are never those of a build still running beside it.
+class FolderLock {
+public:
+    explicit FolderLock(const QString& folder)
+        : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (m_fd >= 0)
+            ::flock(m_fd, LOCK_EX);
+    }
+    ~FolderLock() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int m_fd;
+};
 
 bool renamePath(const QString& from, const QString& to, QString* error) {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
@@ -139,6 +164,21 @@ bool looksLikeDictionaryFolder(const QString& path) {
         return entry.isFile() && !entry.isSymLink() &&
                entry.fileName().endsWith(QLatin1String(".dat"));
     });
+}
+
+// A build killed midway leaves its folder "<target>.tmp-XXXXXX" (or "<target>.old-XXXXXX")
+// beside the target. Under the folder lock no other build is running, so any such folder that
+// holds only word lists is a leftover.
+void removeLeftovers(const QString& target) {
+    const QFileInfo info(target);
+    const QDir parent(info.path());
+    const QStringList patterns{info.fileName() + QStringLiteral(".tmp-??????"),
+                               info.fileName() + QStringLiteral(".old-??????")};
+    for (const QFileInfo& entry :
+         parent.entryInfoList(patterns, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!entry.isSymLink() && looksLikeDictionaryFolder(entry.absoluteFilePath()))
+            QDir(entry.absoluteFilePath()).removeRecursively();
+    }
 }
 
 } // namespace
@@ -206,6 +246,8 @@ bool writeFolderAtomically(const QString& targetPath, const std::vector<ListFile
         return false;
     }
 
+    const FolderLock lock(parent);
+    removeLeftovers(target);
     const QString staging = makeSiblingFolder(target, "tmp", error);
     if (staging.isEmpty())
         return false;
@@ -236,7 +278,44 @@ bool writeFolderAtomically(const QString& targetPath, const std::vector<ListFile
     return true;
 }
 
-BuildResult buildDictionary(const QString& sourcePath, const QString& targetPath) {
+bool writeFileAtomically(const QString& path, const QByteArray& contents, QString* error) {
+    QByteArray pattern = QFile::encodeName(path) + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        *error =
+            QStringLiteral("impossible de créer %1 : %2").arg(quoted(path), systemError(errno));
+        return false;
+    }
+    ::close(fd);
+    const QString temporary = QFile::decodeName(pattern);
+    ::unlink(pattern.constData());
+    if (!writeFile(temporary, contents, error) || !renamePath(temporary, path, error)) {
+        ::unlink(pattern.constData());
+        return false;
+    }
+    return true;
+}
+
+BuildResult buildFromWords(const std::vector<QByteArray>& words, const QString& targetPath,
+                           bool force) {
+    BuildResult result;
+    result.totalWords = static_cast<qsizetype>(words.size());
+    if (words.empty() && !force) {
+        result.error = QStringLiteral("aucun mot gardé : %1 n'est pas remplacé (--force pour "
+                                      "construire quand même)")
+                           .arg(quoted(targetPath));
+        return result;
+    }
+    result.files = makeListFiles(words);
+    if (!writeFolderAtomically(targetPath, result.files, &result.error)) {
+        result.files.clear();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+BuildResult buildDictionary(const QString& sourcePath, const QString& targetPath, bool force) {
     BuildResult result;
     QFile source(sourcePath);
     if (QFileInfo(sourcePath).isDir()) {
@@ -255,15 +334,21 @@ BuildResult buildDictionary(const QString& sourcePath, const QString& targetPath
                            .arg(quoted(sourcePath), source.errorString());
         return result;
     }
+    source.close();
 
-    const std::vector<QByteArray> words = foldWordList(contents);
-    result.files = makeListFiles(words);
-    result.totalWords = static_cast<qsizetype>(words.size());
-    if (!writeFolderAtomically(targetPath, result.files, &result.error)) {
-        result.files.clear();
+    // Lines that cannot be read would be dropped without a word: the player decides.
+    const SourceCheck check = checkSourceText(contents);
+    QString problem = describeSourceProblem(check, sourcePath);
+    if (!problem.isEmpty() && !force) {
+        result.error = problem + QStringLiteral(" ; rien n'est remplacé (--force pour construire "
+                                                "quand même)");
         return result;
     }
-    result.ok = true;
+
+    const std::vector<QByteArray> words =
+        check.utf16 ? std::vector<QByteArray>{} : foldWordList(contents);
+    result = buildFromWords(words, targetPath, force);
+    result.warning = problem;
     return result;
 }
 

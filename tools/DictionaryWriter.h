@@ -31,14 +31,26 @@ std::vector<ListFile> makeListFiles(const std::vector<QByteArray>& words);
 bool writeFolderAtomically(const QString& targetPath, const std::vector<ListFile>& files,
                            QString* error);
 
+// Writes `contents` to `path` through a temporary file beside it, flushed, then renamed.
+bool writeFileAtomically(const QString& path, const QByteArray& contents, QString* error);
+
 struct BuildResult {
     bool ok = false;
-    QString error; // set when !ok
+    QString error;   // set when !ok
+    QString warning; // a source problem passed over with `force`
     std::vector<ListFile> files;
     qsizetype totalWords = 0; // distinct words kept, of every length
 };
 
+// Produces the dictionary folder at `targetPath` from folded words. Refuses to replace the
+// folder with an empty dictionary unless `force`.
+BuildResult buildFromWords(const std::vector<QByteArray>& words, const QString& targetPath,
+                           bool force);
+
 // Reads the word list at `sourcePath` and produces the dictionary folder at `targetPath`.
-BuildResult buildDictionary(const QString& sourcePath, const QString& targetPath);
+// A list saved as UTF-16, or with lines that are not UTF-8, is refused unless `force`, and so
+// is a list that gives no word: the existing folder is then left as it was.
+BuildResult buildDictionary(const QString& sourcePath, const QString& targetPath,
+                            bool force = false);
 
 } // namespace dictionary

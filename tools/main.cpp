@@ -1,10 +1,26 @@
-// Command-line entry point: builds the dictionary folder from a word list and reports counts.
+// Command-line entry point: builds the dictionary folder from a word list (and, for the default
+// dictionary, a Hunspell dictionary by the rules of the game), or explains one word's fate.
+#include "DefaultDictionary.h"
 #include "DictionaryWriter.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
+
+namespace {
+
+const QString kDefaultWordList = QStringLiteral("/usr/share/dict/french");
+const QString kDefaultHunspell = QStringLiteral("/usr/share/hunspell/fr.dic");
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "build-dictionary : erreur : %s\n", qPrintable(message));
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -13,11 +29,34 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Construit le dossier Dll des listes de mots à partir d'une liste de mots "
-                       "UTF-8, un mot par ligne."));
+                       "UTF-8, un mot par ligne. Avec --hunspell, construit le dictionnaire par "
+                       "défaut : la liste et toutes les formes d'un dictionnaire Hunspell, selon "
+                       "les règles du jeu, avec un rapport à côté du dossier."));
     parser.addHelpOption();
+    const QCommandLineOption hunspellOption(
+        QStringLiteral("hunspell"),
+        QStringLiteral("Dictionnaire Hunspell (.dic, son .aff à côté) à joindre à la liste, "
+                       "par les règles du jeu."),
+        QStringLiteral("DIC"));
+    const QCommandLineOption explainOption(
+        QStringLiteral("explain"),
+        QStringLiteral("Dit quelle source contient MOT, avec quelle catégorie, et quelle règle "
+                       "le garde ou l'écarte (sources par défaut : %1 et %2).")
+            .arg(kDefaultWordList, kDefaultHunspell),
+        QStringLiteral("MOT"));
+    const QCommandLineOption reportOption(
+        QStringLiteral("report"),
+        QStringLiteral("Fichier du rapport (avec --hunspell ; par défaut "
+                       "dictionary-report.txt à côté du dossier Dll)."),
+        QStringLiteral("FICHIER"));
+    const QCommandLineOption forceOption(
+        QStringLiteral("force"),
+        QStringLiteral("Construit même si des lignes de la liste sont illisibles ou si aucun mot "
+                       "n'est gardé."));
+    parser.addOptions({hunspellOption, explainOption, reportOption, forceOption});
     parser.addPositionalArgument(
         QStringLiteral("SOURCE"),
-        QStringLiteral("Liste de mots (par défaut : /usr/share/dict/french)."),
+        QStringLiteral("Liste de mots (par défaut : %1).").arg(kDefaultWordList),
         QStringLiteral("[SOURCE]"));
     parser.addPositionalArgument(
         QStringLiteral("TARGET"),
@@ -25,22 +64,59 @@ int main(int argc, char* argv[]) {
     parser.process(app);
 
     const QStringList arguments = parser.positionalArguments();
-    if (arguments.isEmpty() || arguments.size() > 2) {
+    const bool explain = parser.isSet(explainOption);
+    const qsizetype maxArguments = explain ? 1 : 2;
+    if ((!explain && arguments.isEmpty()) || arguments.size() > maxArguments) {
         std::fprintf(stderr, "build-dictionary : erreur : %s\n\n%s",
                      arguments.isEmpty() ? "indiquez le dossier Dll à produire"
                                          : "trop d'arguments",
                      qPrintable(parser.helpText()));
         return 2;
     }
-    const QString source =
-        arguments.size() == 2 ? arguments[0] : QStringLiteral("/usr/share/dict/french");
-    const QString target = arguments.last();
+    const QString source = (explain ? arguments.size() == 1 : arguments.size() == 2)
+                               ? arguments.first()
+                               : kDefaultWordList;
+    const bool force = parser.isSet(forceOption);
 
-    const dictionary::BuildResult result = dictionary::buildDictionary(source, target);
-    if (!result.ok) {
-        std::fprintf(stderr, "build-dictionary : erreur : %s\n", qPrintable(result.error));
-        return 1;
+    if (explain) {
+        dictionary::DefaultSources sources{
+            source, parser.isSet(hunspellOption) ? parser.value(hunspellOption) : kDefaultHunspell,
+            force};
+        QString error;
+        const QString text = dictionary::explainWord(sources, parser.value(explainOption), &error);
+        if (text.isEmpty())
+            return fail(error);
+        std::fputs(text.toUtf8().constData(), stdout);
+        return 0;
     }
+
+    const QString target = arguments.last();
+    dictionary::BuildResult result;
+    if (parser.isSet(hunspellOption)) {
+        const dictionary::DefaultSources sources{source, parser.value(hunspellOption), force};
+        const dictionary::DefaultBuild words = dictionary::buildDefaultWords(sources);
+        if (!words.warning.isEmpty())
+            std::fprintf(stderr, "attention : %s\n", qPrintable(words.warning));
+        if (!words.ok)
+            return fail(words.error + QStringLiteral(" ; rien n'est remplacé"));
+        result = dictionary::buildFromWords(words.words, target, force);
+        if (result.ok) {
+            const QString report = parser.isSet(reportOption)
+                                       ? parser.value(reportOption)
+                                       : QFileInfo(QFileInfo(target).absolutePath(),
+                                                   QStringLiteral("dictionary-report.txt"))
+                                             .filePath();
+            QString error;
+            if (!dictionary::writeFileAtomically(report, words.report.toUtf8(), &error))
+                return fail(error);
+        }
+    } else {
+        result = dictionary::buildDictionary(source, target, force);
+        if (!result.warning.isEmpty())
+            std::fprintf(stderr, "attention : %s\n", qPrintable(result.warning));
+    }
+    if (!result.ok)
+        return fail(result.error);
     for (const dictionary::ListFile& file : result.files) {
         std::printf("%-10s %-10s %7lld mots\n", qPrintable(file.fileName),
                     qPrintable(file.description), static_cast<long long>(file.wordCount));

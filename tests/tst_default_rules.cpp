@@ -1,0 +1,244 @@
+// The default dictionary's expansion and rules on a small Hunspell dictionary of our own: a
+// verb with its conjugations, a noun with its plural, a unit with prefixes, an abbreviation,
+// proper nouns, a compound, an interjection without vowel, a prefix and a locution piece.
+#include "AffixExpander.h"
+#include "DefaultDictionary.h"
+#include "DictionaryWriter.h"
+#include "FileTables.h"
+#include "GameRules.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray kAffix = "SET UTF-8\n"
+                          "FLAG long\n"
+                          "KEEPCASE ||\n"
+                          "NEEDAFFIX ()\n"
+                          "\n"
+                          "SFX a0 Y 4\n"
+                          "SFX a0 er er/L' er po:infi\n"
+                          "SFX a0 er ons er po:ipre po:1pl\n"
+                          "SFX a0 er ez er po:ipre po:2pl\n"
+                          "SFX a0 er \xC3\xA8rent er po:ipsi po:3pl\n"
+                          "\n"
+                          "SFX S. Y 2\n"
+                          "SFX S. 0 0 [^sxz] is:sg\n"
+                          "SFX S. 0 s [^sxz] is:pl\n"
+                          "\n"
+                          "PFX U. N 3\n"
+                          "PFX U. 0 k .\n"
+                          "PFX U. 0 c .\n"
+                          "PFX U. 0 m .\n"
+                          "\n"
+                          "PFX L' Y 1\n"
+                          "PFX L' 0 l' .\n";
+
+const QByteArray kDictionary = "12\n"
+                               "chanter/a0() po:v1__t___zz\n"
+                               "chat/S.L' po:nom is:mas\n"
+                               "g/U.|| po:nom is:mas is:inv\n"
+                               "A/U.|| po:nom is:mas is:inv\n"
+                               "Mme po:titr is:fem\n"
+                               "Paris po:npr is:epi\n"
+                               "porte-cl\xC3\xA9s/S. po:nom is:mas\n"
+                               "pff po:interj\n"
+                               "anti po:pfx\n"
+                               "hoc po:loc.adv\n"
+                               "\xC3\xA9l\xC3\xA8ve/S. po:nom is:epi\n"
+                               "tss po:nom\n";
+
+// The word list beside it, as wfrench would give it.
+const QByteArray kWordList = "chat\nkg\nbd\nqu'il\nrome\nzzz\neleve\nka\na\n";
+
+bool writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class DefaultRulesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void expansion();
+    void keptWords();
+    void report();
+    void explain_data();
+    void explain();
+    void spellingRules_data();
+    void spellingRules();
+    void commandLine();
+
+private:
+    QTemporaryDir m_dir;
+    dictionary::DefaultSources m_sources;
+};
+
+void DefaultRulesTest::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    QVERIFY(writeAll(m_dir.filePath(QStringLiteral("fr.aff")), kAffix));
+    QVERIFY(writeAll(m_dir.filePath(QStringLiteral("fr.dic")), kDictionary));
+    QVERIFY(writeAll(m_dir.filePath(QStringLiteral("words.txt")), kWordList));
+    m_sources.wordListPath = m_dir.filePath(QStringLiteral("words.txt"));
+    m_sources.hunspellDicPath = m_dir.filePath(QStringLiteral("fr.dic"));
+}
+
+void DefaultRulesTest::expansion() {
+    dictionary::ExpandedDictionary expanded;
+    QString error;
+    QVERIFY2(dictionary::expandHunspellDictionary(
+                 m_sources.hunspellDicPath, dictionary::affixPathFor(m_sources.hunspellDicPath),
+                 &expanded, &error),
+             qPrintable(error));
+    QCOMPARE(expanded.entryCount, 12);
+    QCOMPARE(expanded.skippedRules, 1); // the elision "l'"
+    const auto origin = [&](const char* form) -> int {
+        const auto found = expanded.forms.find(form);
+        return found == expanded.forms.end() ? 0 : found->second;
+    };
+    for (const char* form : {"chanter", "chantons", "chantez", "chant\xC3\xA8rent", "chat", "chats",
+                             "\xC3\xA9l\xC3\xA8ves", "Paris", "porte-cl\xC3\xA9s"})
+        QVERIFY2(origin(form) == dictionary::kFromOrdinaryEntry, form);
+    for (const char* form : {"g", "kg", "cg", "mg", "kA"})
+        QVERIFY2(origin(form) == dictionary::kFromFixedCaseEntry, form);
+    // NEEDAFFIX keeps the bare stem out (it only comes back through the "er" rule); the
+    // plural's condition keeps "ss" out; elisions are not expanded.
+    for (const char* form : {"chantes", "l'chat", "l'chats", "kgs", "tsss"})
+        QVERIFY2(origin(form) == 0, form);
+}
+
+void DefaultRulesTest::keptWords() {
+    const dictionary::DefaultBuild build = dictionary::buildDefaultWords(m_sources);
+    QVERIFY2(build.ok, qPrintable(build.error));
+    const std::vector<QByteArray> expected{"CHANTER", "CHANTERENT", "CHANTEZ", "CHANTONS", "CHAT",
+                                           "CHATS",   "ELEVE",      "ELEVES",  "PFF",      "ROME"};
+    QCOMPARE(build.words, expected);
+}
+
+void DefaultRulesTest::report() {
+    const dictionary::DefaultBuild build = dictionary::buildDefaultWords(m_sources);
+    QVERIFY2(build.ok, qPrintable(build.error));
+    const auto count = [&](const QString& label) {
+        const QString decisions = build.report.section(QStringLiteral("Décision"), 1);
+        for (const QString& line : decisions.split(QLatin1Char('\n'))) {
+            if (line.trimmed().endsWith(label))
+                return line.trimmed().section(QLatin1Char(' '), 0, 0).toInt();
+        }
+        return -1;
+    };
+    using dictionary::Rule;
+    using dictionary::ruleText;
+    QCOMPARE(count(ruleText(Rule::Kept)), 10);
+    QCOMPARE(count(ruleText(Rule::SymbolOrUnit)), 3);                    // KG, CG, MG
+    QCOMPARE(count(ruleText(Rule::NoVowel)), 3);                         // BD, ZZZ, TSS
+    QCOMPARE(count(ruleText(Rule::Capitalised)), 2);                     // MME, PARIS
+    QCOMPARE(count(ruleText(Rule::CapitalInside)), 3);                   // KA, CA, MA
+    QCOMPARE(count(ruleText(Rule::AffixAlone)), 1);                      // ANTI
+    QCOMPARE(count(ruleText(Rule::LocutionOnly)), 1);                    // HOC
+    QCOMPARE(count(QStringLiteral("gardés, dans les deux sources")), 2); // CHAT, ELEVE
+    QCOMPARE(count(QStringLiteral("gardés, dans wfrench seul")), 1);     // ROME
+    QCOMPARE(count(QStringLiteral("gardés, dans Hunspell seul")), 7);
+    QCOMPARE(count(QStringLiteral(" 4 lettres")), 2); // CHAT, ROME
+    QCOMPARE(count(QStringLiteral("de 2 à 15 lettres")), 10);
+}
+
+void DefaultRulesTest::explain_data() {
+    using dictionary::Rule;
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("unit with a prefix, in the word list too")
+        << "KG"
+        << QStringList{"wfrench : « kg »", "Hunspell : « kg »",
+                       "Décision : " + dictionary::ruleText(Rule::SymbolOrUnit),
+                       "Hunspell l'emporte"};
+    QTest::newRow("conjugated form")
+        << "chantèrent"
+        << QStringList{"Hunspell : « chantèrent » (v1__t___zz, ipsi, 3pl)",
+                       "Décision : " + dictionary::ruleText(Rule::Kept)};
+    QTest::newRow("accents folded, both sources")
+        << "ÉLÈVE" << QStringList{"wfrench : « eleve »", "Hunspell : « élève » (nom)"};
+    QTest::newRow("no vowel, word list only")
+        << "bd" << QStringList{"Décision : " + dictionary::ruleText(Rule::NoVowel), "wfrench seul"};
+    QTest::newRow("no vowel, interjection") << "PFF" << QStringList{"(interj)", "Décision : gardé"};
+    // The word list writes proper nouns and symbols in lower case too.
+    QTest::newRow("Hunspell holds it only with capitals")
+        << "KA"
+        << QStringList{"wfrench : « ka »", "Hunspell : « kA »",
+                       "Décision : " + dictionary::ruleText(Rule::CapitalInside),
+                       "Hunspell l'emporte"};
+    QTest::newRow("proper noun") << "paris"
+                                 << QStringList{"Décision : " +
+                                                dictionary::ruleText(Rule::Capitalised)};
+    QTest::newRow("apostrophe") << "qu'il"
+                                << QStringList{dictionary::ruleText(Rule::NotOnlyLetters)};
+    QTest::newRow("in no source") << "zyx" << QStringList{"aucune source"};
+}
+
+void DefaultRulesTest::explain() {
+    QFETCH(QString, word);
+    QFETCH(QStringList, expected);
+    QString error;
+    const QString text = dictionary::explainWord(m_sources, word, &error);
+    QVERIFY2(!text.isEmpty(), qPrintable(error));
+    for (const QString& part : expected)
+        QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n---\n") + text));
+}
+
+void DefaultRulesTest::spellingRules_data() {
+    using dictionary::Rule;
+    QTest::addColumn<QByteArray>("spelling");
+    QTest::addColumn<Rule>("rule");
+    QTest::newRow("word") << QByteArray("\xC3\xA9t\xC3\xA9") << Rule::Kept;
+    QTest::newRow("hyphen") << QByteArray("porte-cl\xC3\xA9s") << Rule::NotOnlyLetters;
+    QTest::newRow("digit") << QByteArray("2CV") << Rule::NotOnlyLetters;
+    QTest::newRow("space") << QByteArray("a priori") << Rule::NotOnlyLetters;
+    QTest::newRow("one letter") << QByteArray("\xC3\xA0") << Rule::SingleLetter;
+    QTest::newRow("capital first") << QByteArray("Paris") << Rule::Capitalised;
+    QTest::newRow("capital inside") << QByteArray("eV") << Rule::CapitalInside;
+    QTest::newRow("acronym") << QByteArray("GMT") << Rule::CapitalInside;
+    QTest::newRow("letter with no fold") << QByteArray("\xC3\xB8re") << Rule::NotOnlyLetters;
+}
+
+void DefaultRulesTest::spellingRules() {
+    QFETCH(QByteArray, spelling);
+    QFETCH(dictionary::Rule, rule);
+    QByteArray folded;
+    QCOMPARE(dictionary::ruleForSpelling(spelling, &folded), rule);
+}
+
+// The real executable: the default build writes its report beside the Dll, --explain answers.
+void DefaultRulesTest::commandLine() {
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const QString target = out.filePath(QStringLiteral("share/Dll"));
+    QProcess process;
+    process.start(
+        QStringLiteral(BUILD_DICTIONARY_PATH),
+        {QStringLiteral("--hunspell"), m_sources.hunspellDicPath, m_sources.wordListPath, target});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(process.readAllStandardOutput().contains("Total : 10 mots"));
+    QFile report(out.filePath(QStringLiteral("share/dictionary-report.txt")));
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QVERIFY(report.readAll().contains("de 2 \xC3\xA0 15 lettres"));
+    QFile fourLetters(target + QLatin1Char('/') +
+                      dictionary::folderFileName(wordlists::lengthListName(4 - 2)));
+    QVERIFY(fourLetters.open(QIODevice::ReadOnly));
+    QCOMPARE(fourLetters.readAll(), QByteArray("CHAT\r\nROME\r\n"));
+
+    process.start(QStringLiteral(BUILD_DICTIONARY_PATH),
+                  {QStringLiteral("--explain"), QStringLiteral("kg"), QStringLiteral("--hunspell"),
+                   m_sources.hunspellDicPath, m_sources.wordListPath});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(text.contains(dictionary::ruleText(dictionary::Rule::SymbolOrUnit)), qPrintable(text));
+}
+
+QTEST_GUILESS_MAIN(DefaultRulesTest)
+#include "tst_default_rules.moc"

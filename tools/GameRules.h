@@ -1,0 +1,69 @@
+// The rules of the game that decide which entries of the sources are playable words, stated
+// once: the default build, its report and `--explain` all read them from here.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace dictionary {
+
+// Why an entry is in or out. Kept is the one way in: a common word of the language, with its
+// inflected forms, in either spelling. Every other value is a stated reason to leave it out.
+enum class Rule {
+    Kept,
+    LocutionOnly,      // Hunspell knows it only inside a locution (po:loc.*: "ab", "hoc"), and
+                       // the word list does not hold it on its own
+    NotOnlyLetters,    // a hyphen, apostrophe, space, digit or sign: "porte-clés", "l'an"
+    SingleLetter,      // "a", "é"
+    Capitalised,       // begins with a capital: a proper noun, "Paris"
+    CapitalInside,     // capitals inside: an acronym or symbol, "GMT", "eV", "kWh"
+    ProperNoun,        // Hunspell's category: po:npr, po:patr
+    SymbolOrUnit,      // Hunspell keeps its case fixed (KEEPCASE): "st", "g", and "kg", "cm"
+    Abbreviation,      // Hunspell's category: po:titr ("Mme", "Dr")
+    AffixAlone,        // Hunspell's category: po:pfx, po:sfx ("anti", "be")
+    NotAWord,          // Hunspell's category is no word of the game: po:err, po:sign, ...
+    NoVowel,           // no vowel, and Hunspell does not know it as an interjection: "bd"
+    RefusedByHunspell, // a candidate of the expansion that Hunspell::spell refuses
+};
+
+inline constexpr Rule kAllRules[] = {
+    Rule::Kept,
+    Rule::LocutionOnly,
+    Rule::NotOnlyLetters,
+    Rule::SingleLetter,
+    Rule::Capitalised,
+    Rule::CapitalInside,
+    Rule::ProperNoun,
+    Rule::SymbolOrUnit,
+    Rule::Abbreviation,
+    Rule::AffixAlone,
+    Rule::NotAWord,
+    Rule::NoVowel,
+    Rule::RefusedByHunspell,
+};
+
+// The rule as the report and --explain state it, in French.
+QString ruleText(Rule rule);
+
+// Judges a spelling by its characters alone (UTF-8): NotOnlyLetters, SingleLetter,
+// CapitalInside, Capitalised, else Kept. `folded` is set to its word (A to Z) whenever it
+// has one, capitals or not, so that the sources can be matched word for word.
+Rule ruleForSpelling(QByteArrayView spelling, QByteArray* folded);
+
+// What Hunspell's analyses of one form say (the "po:" tags of each). Kept when one analysis
+// is a word of the game; otherwise the reason of the first one, in the order of Rule.
+struct AnalysisVerdict {
+    Rule rule = Rule::NotAWord;
+    bool interjection = false; // one analysis is po:interj or po:loc.interj
+    QString categories;        // the distinct po: tags, for --explain ("nom, v1")
+};
+AnalysisVerdict ruleForAnalyses(const std::vector<std::string>& analyses);
+
+// A, E, I, O, U or Y in a folded word.
+bool hasVowel(QByteArrayView folded);
+
+} // namespace dictionary
