@@ -2,6 +2,8 @@
 // drives the drill: a word and Enter, Escape for the solution, Enter on nothing for the next.
 #include "TrainingWindow.h"
 
+#include "CommandGuard.h"
+
 #include "Drill.h"
 #include "Exercise.h"
 #include "Fonts.h"
@@ -385,7 +387,7 @@ bool TrainingWindow::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (watched == m_answer && key == Qt::Key_Escape) {
         if (event->type() == QEvent::KeyPress)
-            showSolution(QStringLiteral("Solution"));
+            runCommand([this] { solutionAsked(); });
         event->accept();
         return true;
     }
@@ -401,19 +403,29 @@ void TrainingWindow::connectControls() {
     for (QWidget* field :
          std::initializer_list<QWidget*>{m_answer, m_exercise, m_length, m_timeChoice})
         field->installEventFilter(this);
-    connect(m_answer, &QLineEdit::textEdited, this, &TrainingWindow::foldAnswer);
-    connect(m_answer, &QLineEdit::returnPressed, this, &TrainingWindow::answer);
-    connect(m_solution, &QPushButton::clicked, this,
-            [this] { showSolution(QStringLiteral("Solution")); });
-    connect(m_next, &QPushButton::clicked, this, &TrainingWindow::nextQuestion);
-    connect(m_timer, &QTimer::timeout, this, &TrainingWindow::tick);
-    connect(m_drillTab, &QPushButton::pressed, this, &TrainingWindow::showDrill);
-    connect(m_statisticsTab, &QPushButton::pressed, this, &TrainingWindow::showStatistics);
-    connect(m_exercise, &QComboBox::currentIndexChanged, this, &TrainingWindow::choicesChanged);
-    connect(m_length, &QSpinBox::valueChanged, this, &TrainingWindow::choicesChanged);
-    connect(m_timeChoice, &QComboBox::currentIndexChanged, this, &TrainingWindow::timeChanged);
-    connect(m_newPerDay, &QSpinBox::valueChanged, this, &TrainingWindow::settingsChanged);
-    connect(m_retention, &QSpinBox::valueChanged, this, &TrainingWindow::settingsChanged);
+    // Each handler runs through the guard of the main window's commands: an error, out of
+    // memory included, is reported and the window stays usable.
+    const auto guarded = [this](void (TrainingWindow::*handler)()) {
+        return [this, handler] { runCommand([this, handler] { (this->*handler)(); }); };
+    };
+    connect(m_answer, &QLineEdit::textEdited, this, guarded(&TrainingWindow::foldAnswer));
+    connect(m_answer, &QLineEdit::returnPressed, this, guarded(&TrainingWindow::answer));
+    connect(m_solution, &QPushButton::clicked, this, guarded(&TrainingWindow::solutionAsked));
+    connect(m_next, &QPushButton::clicked, this, guarded(&TrainingWindow::nextQuestion));
+    connect(m_timer, &QTimer::timeout, this, guarded(&TrainingWindow::tick));
+    connect(m_drillTab, &QPushButton::pressed, this, guarded(&TrainingWindow::showDrill));
+    connect(m_statisticsTab, &QPushButton::pressed, this, guarded(&TrainingWindow::showStatistics));
+    connect(m_exercise, &QComboBox::currentIndexChanged, this,
+            guarded(&TrainingWindow::choicesChanged));
+    connect(m_length, &QSpinBox::valueChanged, this, guarded(&TrainingWindow::choicesChanged));
+    connect(m_timeChoice, &QComboBox::currentIndexChanged, this,
+            guarded(&TrainingWindow::timeChanged));
+    connect(m_newPerDay, &QSpinBox::valueChanged, this, guarded(&TrainingWindow::settingsChanged));
+    connect(m_retention, &QSpinBox::valueChanged, this, guarded(&TrainingWindow::settingsChanged));
+}
+
+void TrainingWindow::solutionAsked() {
+    showSolution(QStringLiteral("Solution"));
 }
 
 void TrainingWindow::startDrill() {

@@ -71,6 +71,7 @@ private:
     void showQuestion();
     void answer();
     void showSolution(const QString& reason);
+    void solutionAsked();
     void nextQuestion();
     void showSummary();
     void showStatistics();

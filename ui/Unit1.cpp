@@ -222,7 +222,8 @@ void TForm1::createTrainingButton() {
     BtnEntrainement = speedButton(this, "BtnEntrainement", {600, 56, 45, 25}, ":/art/train.png",
                                   QStringLiteral("Entraînement"));
     BtnEntrainement->setAttribute(Qt::WA_NoMousePropagation);
-    connect(BtnEntrainement, &QToolButton::clicked, this, &TForm1::BtnEntrainementClick);
+    connect(BtnEntrainement, &QToolButton::clicked, this,
+            [this] { runCommand([this] { BtnEntrainementClick(); }); });
 }
 
 void TForm1::bindControls() {
