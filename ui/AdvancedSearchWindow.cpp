@@ -33,7 +33,6 @@ namespace ui {
 
 namespace {
 
-const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
 const QColor kNoteError{255, 214, 102}; // warm yellow: reads well on the panel's blue
 const QColor kNoteDone{170, 255, 170};
 const QColor kHintText{170, 220, 230};

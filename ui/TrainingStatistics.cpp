@@ -27,7 +27,6 @@ namespace ui {
 
 namespace {
 
-const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
 const QColor kPlotGround{38, 68, 82};
 const QColor kGridLine{70, 110, 128};
 const QColor kAxisText{170, 220, 230};

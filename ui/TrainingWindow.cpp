@@ -35,7 +35,6 @@ namespace ui {
 
 namespace {
 
-const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
 // Verdict colours, chosen to read on the panel's blue.
 const QColor kFoundColour{170, 255, 170};
 const QColor kAlreadyColour{200, 230, 255};
@@ -698,13 +697,6 @@ const training::QuestionSet& TrainingWindow::questionSet(const training::Exercis
 
 void TrainingWindow::showDrill() {
     m_drillTab->setChecked(true);
-    // The page shown is the lit tab.
-    for (QPushButton* tab : {m_drillTab, m_statisticsTab})
-        connect(tab, &QPushButton::toggled, tab, [tab](bool checked) {
-            setFieldColours(tab, checked ? kAqua : kSkyBlue, Qt::black);
-        });
-    setFieldColours(m_drillTab, kAqua, Qt::black);
-    setFieldColours(m_statisticsTab, kSkyBlue, Qt::black);
     m_pages->setCurrentIndex(0);
     if (m_drillStale)
         startDrill();

@@ -31,7 +31,6 @@ namespace ui {
 
 namespace {
 
-const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
 const QString kSystem = QStringLiteral("System");
 const QString kCalibri = QStringLiteral("Calibri");
 
