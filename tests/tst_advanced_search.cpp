@@ -6,11 +6,13 @@
 #include "SearchInput.h"
 
 #include "DllFixture.h"
+#include "SearchLines.h"
 
 #include <QtTest>
 
 using lookups::SearchMode;
 using testsupport::DllFixture;
+using testsupport::plusOneLines;
 
 Q_DECLARE_METATYPE(lookups::SearchMode)
 
@@ -31,19 +33,6 @@ void writeDictionary(const DllFixture& fixture) {
 lookups::SearchRequest request(SearchMode mode, const QString& typed, bool shorterToo = false,
                                int minLength = 2, int maxLength = 22) {
     return {mode, typed, shorterToo, minLength, maxLength};
-}
-
-// Every letter from A to Z under its heading, with the words found for some of them.
-QStringList plusOneLines(const QMap<char, QStringList>& found) {
-    QStringList lines;
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        const QStringList words = found.value(letter);
-        const QString count = words.isEmpty()     ? QStringLiteral("aucun mot")
-                              : words.size() == 1 ? QStringLiteral("1 mot")
-                                                  : QStringLiteral("%1 mots").arg(words.size());
-        lines << QStringLiteral("%1 : %2").arg(QString(QLatin1Char(letter)), count) << words;
-    }
-    return lines;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Unit1.h"
 
 #include "DllFixture.h"
+#include "SearchLines.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <memory>
 
 using testsupport::DllFixture;
+using testsupport::plusOneLines;
 
 namespace {
 
@@ -36,18 +38,6 @@ void writeDictionary(const DllFixture& fixture) {
 
 // A "Raccords (+1)" answer: every letter from A to Z under its heading, with the words
 // found for some of them.
-QStringList plusOneLines(const QMap<char, QStringList>& found) {
-    QStringList lines;
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        const QStringList words = found.value(letter);
-        const QString count = words.isEmpty()     ? QStringLiteral("aucun mot")
-                              : words.size() == 1 ? QStringLiteral("1 mot")
-                                                  : QStringLiteral("%1 mots").arg(words.size());
-        lines << QStringLiteral("%1 : %2").arg(QString(QLatin1Char(letter)), count) << words;
-    }
-    return lines;
-}
-
 // What the fixture gives for "TE" plus one letter.
 QStringList plusOneOfTE() {
     return plusOneLines({{'E', {"ETE"}}, {'S', {"SET", "TES"}}});
