@@ -35,7 +35,7 @@ QString dictionaryFolder() {
 
 struct Dictionary {
     wordlists::LengthStreams streams;
-    std::array<QByteArray, wordlists::kLengthSlots> bytes; // the files as they are on disk
+    benchsupport::LengthListBytes bytes; // the files as they are on disk
 
     Dictionary() {
         const QString folder = dictionaryFolder();
@@ -48,12 +48,7 @@ struct Dictionary {
         QDir::setCurrent(folder);
         benchsupport::prepareRun(); // the allocator as every benchmark has it
         streams.loadAll();
-        for (int slot = 0; slot < wordlists::kLengthSlots; ++slot) {
-            QString name = wordlists::lengthListName(slot);
-            QFile file(name.replace(QLatin1Char('\\'), QLatin1Char('/')));
-            if (file.open(QIODevice::ReadOnly))
-                bytes[size_t(slot)] = file.readAll();
-        }
+        bytes = benchsupport::readLengthLists();
         QDir::setCurrent(previous);
     }
 };
@@ -63,18 +58,10 @@ const Dictionary& dictionary() {
     return loaded;
 }
 
-// The baseline: one plain pass over every byte of the 21 length lists, counting lines.
-std::size_t countLines(const Dictionary& dict) {
-    std::size_t lines = 0;
-    for (const QByteArray& list : dict.bytes)
-        lines += std::size_t(std::count(list.begin(), list.end(), '\n'));
-    return lines;
-}
-
 void baseline(benchmark::State& state) {
     const Dictionary& dict = dictionary();
     for (auto _ : state)
-        benchmark::DoNotOptimize(countLines(dict));
+        benchmark::DoNotOptimize(benchsupport::countLines(dict.bytes));
 }
 
 double median(std::vector<double> values) {
@@ -114,9 +101,9 @@ template <typename Step> void timedBesideBaseline(benchmark::State& state, Step&
             continue;
         sinceSample = 0;
         state.PauseTiming();
-        benchmark::DoNotOptimize(countLines(dict));
+        benchmark::DoNotOptimize(benchsupport::countLines(dict.bytes));
         const double baselineStart = threadSeconds();
-        benchmark::DoNotOptimize(countLines(dict));
+        benchmark::DoNotOptimize(benchsupport::countLines(dict.bytes));
         baseline.push_back(secondsSince(baselineStart));
         state.ResumeTiming();
     }

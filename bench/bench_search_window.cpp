@@ -31,23 +31,8 @@ struct Program {
     ui::TForm1 form{streams};
 };
 
-std::array<QByteArray, wordlists::kLengthSlots> readLengthLists() {
-    std::array<QByteArray, wordlists::kLengthSlots> bytes;
-    for (int slot = 0; slot < wordlists::kLengthSlots; ++slot) {
-        QFile file(QString::fromStdString(benchsupport::diskPath(wordlists::lengthListName(slot))));
-        if (file.open(QIODevice::ReadOnly))
-            bytes[size_t(slot)] = file.readAll();
-    }
-    return bytes;
-}
-
-// The baseline: one plain pass over every byte of the 21 length lists, counting lines.
-std::size_t countLines(const std::array<QByteArray, wordlists::kLengthSlots>& lists) {
-    std::size_t lines = 0;
-    for (const QByteArray& list : lists)
-        lines += std::size_t(std::count(list.begin(), list.end(), '\n'));
-    return lines;
-}
+using benchsupport::countLines;
+using benchsupport::readLengthLists;
 
 // Processor time of this thread, which does all the window's work offscreen; unlike the
 // clock on the wall it does not count the time spent waiting for a core.

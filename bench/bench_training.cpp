@@ -38,18 +38,13 @@ const training::Exercise kSevens{training::ExerciseKind::Anagrams, 7};
 
 struct Dictionary {
     wordlists::LengthStreams streams;
-    std::array<QByteArray, wordlists::kLengthSlots> bytes; // the files as they are on disk
+    benchsupport::LengthListBytes bytes; // the files as they are on disk
     std::unique_ptr<lookups::WordIndex> index;
 
     Dictionary() {
         benchsupport::prepareRun(); // stops when the working directory holds no Dll
         streams.loadAll();
-        for (int slot = 0; slot < wordlists::kLengthSlots; ++slot) {
-            QFile file(
-                QString::fromStdString(benchsupport::diskPath(wordlists::lengthListName(slot))));
-            if (file.open(QIODevice::ReadOnly))
-                bytes[size_t(slot)] = file.readAll();
-        }
+        bytes = benchsupport::readLengthLists();
         index = std::make_unique<lookups::WordIndex>(streams);
     }
 };
@@ -57,13 +52,6 @@ struct Dictionary {
 const Dictionary& dictionary() {
     static const Dictionary loaded;
     return loaded;
-}
-
-std::size_t countLines(const Dictionary& dict) {
-    std::size_t lines = 0;
-    for (const QByteArray& list : dict.bytes)
-        lines += std::size_t(std::count(list.begin(), list.end(), '\n'));
-    return lines;
 }
 
 double median(std::vector<double> values) {
@@ -120,14 +108,14 @@ void anagramSet(benchmark::State& state) {
             questions = set.size();
             benchmark::DoNotOptimize(questions);
         },
-        [&] { benchmark::DoNotOptimize(countLines(dict)); });
+        [&] { benchmark::DoNotOptimize(benchsupport::countLines(dict.bytes)); });
     state.counters["questions"] = double(questions);
 }
 
 void baselineLines(benchmark::State& state) {
     const Dictionary& dict = dictionary();
     for (auto _ : state)
-        benchmark::DoNotOptimize(countLines(dict));
+        benchmark::DoNotOptimize(benchsupport::countLines(dict.bytes));
 }
 
 // A plain SQLite file with one table, opened with the settings of the progress file.

@@ -3,6 +3,9 @@
 
 #include "FileTables.h"
 
+#include <QFile>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -12,6 +15,23 @@
 #include <unistd.h>
 
 namespace benchsupport {
+
+LengthListBytes readLengthLists() {
+    LengthListBytes bytes;
+    for (int slot = 0; slot < wordlists::kLengthSlots; ++slot) {
+        QFile file(QString::fromStdString(diskPath(wordlists::lengthListName(slot))));
+        if (file.open(QIODevice::ReadOnly))
+            bytes[size_t(slot)] = file.readAll();
+    }
+    return bytes;
+}
+
+std::size_t countLines(const LengthListBytes& lists) {
+    std::size_t lines = 0;
+    for (const QByteArray& list : lists)
+        lines += std::size_t(std::count(list.begin(), list.end(), '\n'));
+    return lines;
+}
 
 PlainBytes readPlain(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -2,8 +2,12 @@
 // what every benchmark does first.
 #pragma once
 
+#include "FileTables.h"
+
+#include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -19,6 +23,14 @@ PlainBytes readPlain(const std::string& path);
 
 // Path on disk of a table name such as "Dll\\rodi.dat", relative to the working directory.
 std::string diskPath(const QString& tableName);
+
+// The 21 length lists as they are on disk, read from the working directory.
+using LengthListBytes = std::array<QByteArray, wordlists::kLengthSlots>;
+LengthListBytes readLengthLists();
+
+// The baseline the searches are held to: one plain pass over every byte of the 21 length
+// lists, counting lines.
+std::size_t countLines(const LengthListBytes& lists);
 
 // Called first by every benchmark. Stops the program with a message when the working
 // directory holds no dictionary, and fixes the allocator's thresholds: left to adapt, glibc
