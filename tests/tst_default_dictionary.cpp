@@ -60,6 +60,9 @@ void DefaultDictionaryTest::check_data() {
     QTest::newRow("an abbreviation without vowel") << "BD"
                                                    << "Ce Mot n'existe pas!!!!!!"
                                                    << "2";
+    QTest::newRow("two letters that only the word list holds") << "ER"
+                                                               << "Ce Mot n'existe pas!!!!!!"
+                                                               << "2";
     QTest::newRow("a prefix alone") << "ANTI"
                                     << "Ce Mot n'existe pas!!!!!!"
                                     << "4";

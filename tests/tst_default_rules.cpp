@@ -1,6 +1,7 @@
 // The default dictionary's expansion and rules on a small Hunspell dictionary of our own: a
 // verb with its conjugations, a noun with its plural, a unit with prefixes, an abbreviation,
-// proper nouns, a compound, an interjection without vowel, a prefix and a locution piece.
+// proper nouns, a compound, an interjection without vowel, a prefix, locution pieces and a
+// two-letter abbreviation that only the word list holds.
 #include "AffixExpander.h"
 #include "DefaultDictionary.h"
 #include "DictionaryWriter.h"
@@ -37,7 +38,7 @@ const QByteArray kAffix = "SET UTF-8\n"
                           "PFX L' Y 1\n"
                           "PFX L' 0 l' .\n";
 
-const QByteArray kDictionary = "12\n"
+const QByteArray kDictionary = "14\n"
                                "chanter/a0() po:v1__t___zz\n"
                                "chat/S.L' po:nom is:mas\n"
                                "g/U.|| po:nom is:mas is:inv\n"
@@ -48,11 +49,13 @@ const QByteArray kDictionary = "12\n"
                                "pff po:interj\n"
                                "anti po:pfx\n"
                                "hoc po:loc.adv\n"
+                               "ad po:loc.adv\n"
+                               "hac po:loc.adv\n"
                                "\xC3\xA9l\xC3\xA8ve/S. po:nom is:epi\n"
                                "tss po:nom\n";
 
 // The word list beside it, as wfrench would give it.
-const QByteArray kWordList = "chat\nkg\nbd\nqu'il\nrome\nzzz\neleve\nka\na\n";
+const QByteArray kWordList = "chat\nkg\nbd\nqu'il\nrome\nzzz\neleve\nka\na\ner\nad\nhac\n";
 
 bool writeAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -95,7 +98,7 @@ void DefaultRulesTest::expansion() {
                  m_sources.hunspellDicPath, dictionary::affixPathFor(m_sources.hunspellDicPath),
                  &expanded, &error),
              qPrintable(error));
-    QCOMPARE(expanded.entryCount, 12);
+    QCOMPARE(expanded.entryCount, 14);
     QCOMPARE(expanded.skippedRules, 1); // the elision "l'"
     const auto origin = [&](const char* form) -> int {
         const auto found = expanded.forms.find(form);
@@ -115,8 +118,9 @@ void DefaultRulesTest::expansion() {
 void DefaultRulesTest::keptWords() {
     const dictionary::DefaultBuild build = dictionary::buildDefaultWords(m_sources);
     QVERIFY2(build.ok, qPrintable(build.error));
-    const std::vector<QByteArray> expected{"CHANTER", "CHANTERENT", "CHANTEZ", "CHANTONS", "CHAT",
-                                           "CHATS",   "ELEVE",      "ELEVES",  "PFF",      "ROME"};
+    const std::vector<QByteArray> expected{"CHANTER", "CHANTERENT", "CHANTEZ", "CHANTONS",
+                                           "CHAT",    "CHATS",      "ELEVE",   "ELEVES",
+                                           "HAC",     "PFF",        "ROME"};
     QCOMPARE(build.words, expected);
 }
 
@@ -133,18 +137,19 @@ void DefaultRulesTest::report() {
     };
     using dictionary::Rule;
     using dictionary::ruleText;
-    QCOMPARE(count(ruleText(Rule::Kept)), 10);
+    QCOMPARE(count(ruleText(Rule::Kept)), 11);
     QCOMPARE(count(ruleText(Rule::SymbolOrUnit)), 3);                    // KG, CG, MG
     QCOMPARE(count(ruleText(Rule::NoVowel)), 3);                         // BD, ZZZ, TSS
     QCOMPARE(count(ruleText(Rule::Capitalised)), 2);                     // MME, PARIS
     QCOMPARE(count(ruleText(Rule::CapitalInside)), 3);                   // KA, CA, MA
     QCOMPARE(count(ruleText(Rule::AffixAlone)), 1);                      // ANTI
-    QCOMPARE(count(ruleText(Rule::LocutionOnly)), 1);                    // HOC
+    QCOMPARE(count(ruleText(Rule::LocutionOnly)), 2);                    // HOC, AD
+    QCOMPARE(count(ruleText(Rule::ShortWordUnknown)), 1);                // ER
     QCOMPARE(count(QStringLiteral("gardés, dans les deux sources")), 2); // CHAT, ELEVE
-    QCOMPARE(count(QStringLiteral("gardés, dans wfrench seul")), 1);     // ROME
+    QCOMPARE(count(QStringLiteral("gardés, dans wfrench seul")), 2);     // ROME, HAC
     QCOMPARE(count(QStringLiteral("gardés, dans Hunspell seul")), 7);
     QCOMPARE(count(QStringLiteral(" 4 lettres")), 2); // CHAT, ROME
-    QCOMPARE(count(QStringLiteral("de 2 à 15 lettres")), 10);
+    QCOMPARE(count(QStringLiteral("de 2 à 15 lettres")), 11);
 }
 
 void DefaultRulesTest::explain_data() {
@@ -164,6 +169,18 @@ void DefaultRulesTest::explain_data() {
         << "ÉLÈVE" << QStringList{"wfrench : « eleve »", "Hunspell : « élève » (nom)"};
     QTest::newRow("no vowel, word list only")
         << "bd" << QStringList{"Décision : " + dictionary::ruleText(Rule::NoVowel), "wfrench seul"};
+    // Short words: Hunspell decides, its silence included.
+    QTest::newRow("two letters, word list only")
+        << "er"
+        << QStringList{"wfrench : « er »",
+                       "Décision : " + dictionary::ruleText(Rule::ShortWordUnknown)};
+    QTest::newRow("two letters, Hunspell knows it only in a locution")
+        << "AD"
+        << QStringList{"wfrench : « ad »", "Hunspell : « ad » (loc.adv)",
+                       "Décision : " + dictionary::ruleText(Rule::LocutionOnly),
+                       "Hunspell l'emporte"};
+    QTest::newRow("three letters, a locution piece the word list holds alone")
+        << "HAC" << QStringList{"Décision : " + dictionary::ruleText(Rule::Kept)};
     QTest::newRow("no vowel, interjection") << "PFF" << QStringList{"(interj)", "Décision : gardé"};
     // The word list writes proper nouns and symbols in lower case too.
     QTest::newRow("Hunspell holds it only with capitals")
@@ -222,7 +239,7 @@ void DefaultRulesTest::commandLine() {
         {QStringLiteral("--hunspell"), m_sources.hunspellDicPath, m_sources.wordListPath, target});
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 0);
-    QVERIFY(process.readAllStandardOutput().contains("Total : 10 mots"));
+    QVERIFY(process.readAllStandardOutput().contains("Total : 11 mots"));
     QFile report(out.filePath(QStringLiteral("share/dictionary-report.txt")));
     QVERIFY(report.open(QIODevice::ReadOnly));
     QVERIFY(report.readAll().contains("de 2 \xC3\xA0 15 lettres"));

@@ -82,15 +82,18 @@ bool heldBySource(const WordState& state) {
 Rule decide(const QByteArray& folded, const WordState& state) {
     if (state.hunspellKept)
         return Rule::Kept;
-    // A piece of a locution counts when the word list holds it alone too.
-    if (state.hunspellRule == Rule::LocutionOnly && state.inWordList)
+    const bool shortWord = folded.size() <= kShortWordLength;
+    // A piece of a locution counts when the word list holds it alone too, unless it is short.
+    if (state.hunspellRule == Rule::LocutionOnly && state.inWordList && !shortWord)
         return hasVowel(folded) ? Rule::Kept : Rule::NoVowel;
     // Hunspell can tell the category of what it holds; the word list cannot.
     if (state.hunspellKnown)
         return state.hunspellRule;
     if (state.capitalsRule != Rule::RefusedByHunspell)
         return state.capitalsRule;
-    return hasVowel(folded) ? Rule::Kept : Rule::NoVowel;
+    if (!hasVowel(folded))
+        return Rule::NoVowel;
+    return shortWord ? Rule::ShortWordUnknown : Rule::Kept;
 }
 
 // One judged form of a source, for --explain.

@@ -41,6 +41,10 @@ QString ruleText(Rule rule) {
     case Rule::NoVowel:
         return QStringLiteral("exclu : sans voyelle, et pas une interjection pour Hunspell "
                               "(abréviation)");
+    case Rule::ShortWordUnknown:
+        return QStringLiteral("exclu : mot de %1 lettres au plus que seule la liste wfrench "
+                              "contient ; elle ne dit pas sa catégorie et Hunspell l'ignore")
+            .arg(kShortWordLength);
     case Rule::RefusedByHunspell:
         return QStringLiteral("écarté : forme candidate que Hunspell::spell refuse");
     }

@@ -27,6 +27,8 @@ enum class Rule {
     AffixAlone,        // Hunspell's category: po:pfx, po:sfx ("anti", "be")
     NotAWord,          // Hunspell's category is no word of the game: po:err, po:sign, ...
     NoVowel,           // no vowel, and Hunspell does not know it as an interjection: "bd"
+    ShortWordUnknown,  // a short word that only the word list holds: it tells no category,
+                       // and there abbreviations ("er", "pe") outnumber words
     RefusedByHunspell, // a candidate of the expansion that Hunspell::spell refuses
 };
 
@@ -43,8 +45,14 @@ inline constexpr Rule kAllRules[] = {
     Rule::AffixAlone,
     Rule::NotAWord,
     Rule::NoVowel,
+    Rule::ShortWordUnknown,
     Rule::RefusedByHunspell,
 };
+
+// Up to this length, a word counts only when Hunspell, which can tell its category, holds it
+// as a word of the game. Among the longer words the word list alone holds, real words of the
+// game ("onc", "hui", "kob") are as many as its abbreviations.
+inline constexpr int kShortWordLength = 2;
 
 // The rule as the report and --explain state it, in French.
 QString ruleText(Rule rule);
