@@ -120,16 +120,16 @@ void findPlusOne(const WordIndex& index, const ParsedInput& input, SearchResult&
     }
 }
 
-void findPattern(const WordIndex& index, std::vector<std::uint32_t>& scratch,
-                 const ParsedInput& input, int minLength, int maxLength, SearchResult& result) {
+void findPattern(const WordIndex& index, const ParsedInput& input, int minLength, int maxLength,
+                 SearchResult& result) {
     const PatternMatcher matcher(input.pattern);
     const int shortest = std::max({minLength, matcher.fixedPlaces(), kFirstLength});
     const int longest = std::min(matcher.hasStar() ? maxLength : matcher.fixedPlaces(),
                                  std::min(maxLength, kLastLength));
     for (int length = longest; length >= shortest; --length) {
         SearchGroup found = group(index, length);
-        found.words = matcher.matching(found.packed, index.summaries(length),
-                                       std::size_t(index.count(length)), length, scratch);
+        matcher.matching(found.packed, index.summaries(length), std::size_t(index.count(length)),
+                         length, found.words);
         const qsizetype matched = found.size();
         addGroup(result, std::move(found), lengthHeading(length, matched));
     }
@@ -211,7 +211,7 @@ SearchResult AdvancedSearch::run(const SearchRequest& request) {
         findPlusOne(index, input, result);
         break;
     case SearchMode::Pattern:
-        findPattern(index, m_scratch, input, request.minLength, request.maxLength, result);
+        findPattern(index, input, request.minLength, request.maxLength, result);
         break;
     case SearchMode::Hooks:
         findHooks(index, input, result);

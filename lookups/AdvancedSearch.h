@@ -54,8 +54,6 @@ private:
     std::shared_ptr<const WordIndex> m_index;
     // The lists as they were indexed: shared copies, compared with the lists as they are.
     std::array<platform::RichEditText, wordlists::kLengthSlots> m_indexedLists;
-    // Working room of the pattern search, kept between searches.
-    std::vector<std::uint32_t> m_scratch;
 };
 
 } // namespace lookups

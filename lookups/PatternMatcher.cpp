@@ -68,17 +68,16 @@ PatternMatcher::PatternMatcher(const std::vector<PatternToken>& tokens) {
         m_head = last;
 }
 
-std::vector<std::uint32_t> PatternMatcher::matching(const char* packed,
-                                                    const LetterSummary* summaries,
-                                                    std::size_t count, int length,
-                                                    std::vector<std::uint32_t>& scratch) const {
-    std::vector<std::uint32_t> found;
+void PatternMatcher::matching(const char* packed, const LetterSummary* summaries, std::size_t count,
+                              int length, WordNumbers& found) const {
+    found.clear();
     if (length < fixedPlaces() || (!m_hasStar && length != fixedPlaces()))
-        return found;
-    // Room for every word, written without a test per word; the matches are copied out.
-    if (scratch.size() < count)
-        scratch.resize(count);
-    std::uint32_t* out = scratch.data();
+        return;
+    // Room for every word, written without a test per word: each number is stored, and the
+    // next one goes after it only if the word matched. The same sizes come back at every
+    // search, so the room is memory a previous result gave back.
+    found.resize(count);
+    std::uint32_t* out = found.data();
     std::size_t matched = 0;
 
     // Everything the loop reads, copied into locals: the stores of the results could
@@ -177,8 +176,10 @@ std::vector<std::uint32_t> PatternMatcher::matching(const char* packed,
         out[matched] = std::uint32_t(i);
         matched += ok;
     }
-    found.assign(out, out + matched);
-    return found;
+    if (matched < count / 8)
+        WordNumbers(out, out + matched).swap(found); // a few words need not hold the room of all
+    else
+        found.resize(matched);
 }
 
 } // namespace lookups

@@ -2,6 +2,7 @@
 // stars for any run of letters; it matches whole words only.
 #pragma once
 
+#include "RecycledBlocks.h"
 #include "SearchInput.h"
 
 #include <cstddef>
@@ -19,13 +20,10 @@ public:
     // Whether a star lets words be longer than fixedPlaces().
     bool hasStar() const { return m_hasStar; }
 
-    // Numbers of the words of `packed` (`count` words of `length` letters, no separators,
-    // `summaries` those of each) that match, in order.
-    // `scratch` is room the caller keeps from one search to the next: written pages stay
-    // mapped, where a new buffer of that size would come fresh from the system each time.
-    std::vector<std::uint32_t> matching(const char* packed, const LetterSummary* summaries,
-                                        std::size_t count, int length,
-                                        std::vector<std::uint32_t>& scratch) const;
+    // Sets `found` to the numbers of the words of `packed` (`count` words of `length`
+    // letters, no separators, `summaries` those of each) that match, in order.
+    void matching(const char* packed, const LetterSummary* summaries, std::size_t count, int length,
+                  WordNumbers& found) const;
 
 private:
     // A run of places with no star inside: a slice of the places.

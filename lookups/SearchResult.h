@@ -3,6 +3,8 @@
 // dictionary answers without making a string per word; a view makes the ones it shows.
 #pragma once
 
+#include "RecycledBlocks.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +22,7 @@ struct SearchGroup {
     QString heading;
     int length = 0;
     const char* packed = nullptr; // the index's words of that length, without separators
-    std::vector<std::uint32_t> words;
+    WordNumbers words;
     // Empty, or for each word the places that a "?" fills (bit n: place n).
     std::vector<std::uint32_t> jokers;
 

@@ -11,27 +11,33 @@ namespace lookups {
 
 namespace {
 
+using Letters = std::vector<char, UnsetOnGrowth<char>>;
+
 // The playable lines of a list, packed: only lines of exactly `length` letters A to Z.
 // Reads either the list's bytes or its decoded characters: CR LF, CR and LF end a line
 // and NUL ends the list, as in its decoding, and A to Z are the same in both.
-template <typename Char>
-std::vector<char> playableLines(const Char* text, qsizetype size, int length) {
-    std::vector<char> packed;
-    packed.reserve(size_t(size));
+
+template <typename Char> Letters playableLines(const Char* text, qsizetype size, int length) {
+    // Never more letters than the text has characters. Each line is copied as it is read;
+    // one that cannot be played is taken back.
+    Letters packed;
+    packed.resize(size_t(size) + WordIndex::kReadPadding);
+    char* const first = packed.data();
+    char* out = first;
     qsizetype start = 0;
     while (start < size) {
         qsizetype end = start;
         bool letters = true;
+        char* const lineOut = out;
         for (; end < size; ++end) {
             const auto c = text[end];
             if (c == Char('\n') || c == Char('\r') || c == Char('\0'))
                 break;
             letters = letters && c >= Char('A') && c <= Char('Z');
+            *out++ = char(c);
         }
-        if (letters && end - start == length) {
-            for (qsizetype i = start; i < end; ++i)
-                packed.push_back(char(text[i]));
-        }
+        if (!letters || end - start != length)
+            out = lineOut;
         if (end == size || text[end] == Char('\0'))
             break;
         // An empty line between CR and LF is no line: CR LF ends one.
@@ -39,10 +45,11 @@ std::vector<char> playableLines(const Char* text, qsizetype size, int length) {
         if (text[end] == Char('\r') && start < size && text[start] == Char('\n'))
             ++start;
     }
+    packed.resize(size_t(out - first));
     return packed;
 }
 
-std::vector<char> playableLines(const platform::RichEditText& list, int length) {
+Letters playableLines(const platform::RichEditText& list, int length) {
     const QByteArrayView bytes = list.ansi();
     if (!bytes.isEmpty())
         return playableLines(bytes.data(), bytes.size(), length);
@@ -51,9 +58,19 @@ std::vector<char> playableLines(const platform::RichEditText& list, int length) 
                          length);
 }
 
+// Whether each word comes after the one before it: in order, and none twice.
+bool strictlyAscending(const Letters& packed, int length) {
+    const size_t size = size_t(length);
+    for (size_t at = size; at < packed.size(); at += size) {
+        if (std::memcmp(&packed[at - size], &packed[at], size) >= 0)
+            return false;
+    }
+    return true;
+}
+
 // Word numbers in alphabetical order: a radix sort, one stable counting pass per place
 // from the last, since every word has the same length and 26 possible letters.
-std::vector<std::uint32_t> alphabeticalOrder(const std::vector<char>& packed, int length) {
+std::vector<std::uint32_t> alphabeticalOrder(const Letters& packed, int length) {
     const size_t count = packed.size() / size_t(length);
     std::vector<std::uint32_t> order(count);
     for (size_t i = 0; i < count; ++i)
@@ -61,13 +78,6 @@ std::vector<std::uint32_t> alphabeticalOrder(const std::vector<char>& packed, in
     const auto letterAt = [&](std::uint32_t word, int place) {
         return size_t(packed[size_t(word) * size_t(length) + size_t(place)] - 'A');
     };
-    // Lists are mostly in order already: then there is nothing to do.
-    const auto before = [&](std::uint32_t a, std::uint32_t b) {
-        return std::memcmp(&packed[size_t(a) * size_t(length)], &packed[size_t(b) * size_t(length)],
-                           size_t(length)) < 0;
-    };
-    if (std::is_sorted(order.begin(), order.end(), before))
-        return order;
     std::vector<std::uint32_t> sorted(count);
     for (int place = length - 1; place >= 0; --place) {
         std::array<size_t, 27> starts{};
@@ -88,22 +98,29 @@ WordIndex::WordIndex(const wordlists::LengthStreams& streams) {
     for (int slot = 0; slot < wordlists::kLengthSlots; ++slot) {
         const int length = slot + wordlists::kFirstLength;
         const size_t size = size_t(length);
-        const std::vector<char> packed = playableLines(streams.text(slot), length);
-        const std::vector<std::uint32_t> order = alphabeticalOrder(packed, length);
-
         Shelf& shelf = m_shelves[size_t(slot)];
-        shelf.letters.reserve(packed.size() + kReadPadding);
-        const char* previous = nullptr;
-        for (std::uint32_t word : order) {
-            const char* letters = &packed[size_t(word) * size];
-            // A word listed twice is kept once.
-            if (previous && std::memcmp(previous, letters, size) == 0)
-                continue;
-            previous = letters;
-            shelf.letters.insert(shelf.letters.end(), letters, letters + size);
-            shelf.summaries.push_back(summaryOf(letters, length));
+        shelf.letters = playableLines(streams.text(slot), length);
+        // Lists are mostly in order already, with no word twice: then they are used as read.
+        if (!strictlyAscending(shelf.letters, length)) {
+            const std::vector<std::uint32_t> order = alphabeticalOrder(shelf.letters, length);
+            Letters sorted;
+            sorted.reserve(shelf.letters.size() + kReadPadding);
+            const char* previous = nullptr;
+            for (std::uint32_t word : order) {
+                const char* letters = &shelf.letters[size_t(word) * size];
+                // A word listed twice is kept once.
+                if (previous && std::memcmp(previous, letters, size) == 0)
+                    continue;
+                previous = letters;
+                sorted.insert(sorted.end(), letters, letters + size);
+            }
+            shelf.letters.swap(sorted);
         }
-        shelf.letters.resize(shelf.letters.size() + kReadPadding);
+        const size_t count = shelf.letters.size() / size;
+        shelf.summaries.resize(count);
+        for (size_t i = 0; i < count; ++i)
+            shelf.summaries[i] = summaryOf(&shelf.letters[i * size], length);
+        shelf.letters.resize(shelf.letters.size() + kReadPadding, '\0');
     }
 }
 

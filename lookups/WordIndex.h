@@ -4,6 +4,7 @@
 
 #include "FileTables.h"
 #include "SearchInput.h"
+#include "UnsetOnGrowth.h"
 
 #include <QByteArrayView>
 
@@ -40,8 +41,8 @@ public:
 
 private:
     struct Shelf {
-        std::vector<char> letters;            // count × length, no separators
-        std::vector<LetterSummary> summaries; // one per word
+        std::vector<char, UnsetOnGrowth<char>> letters;                     // count × length
+        std::vector<LetterSummary, UnsetOnGrowth<LetterSummary>> summaries; // one per word
     };
     const Shelf& shelf(int length) const {
         Q_ASSERT(length >= wordlists::kFirstLength && length <= wordlists::kLastLength);

@@ -3,6 +3,7 @@
 #include "AdvancedSearch.h"
 #include "FileTables.h"
 #include "LengthStreams.h"
+#include "RecycledBlocks.h"
 #include "SearchInput.h"
 
 #include "DllFixture.h"
@@ -53,6 +54,7 @@ private slots:
     void listsAreReadAsTheyDecode();
     void searchesReadNoFile();
     void searchesFollowReloadedLists();
+    void largeResultsReuseMemory();
 
 private:
     std::unique_ptr<DllFixture> m_fixture;
@@ -346,6 +348,43 @@ void AdvancedSearchTest::searchesFollowReloadedLists() {
 
     m_streams->release();
     QCOMPARE(engine.run(request(SearchMode::Pattern, "*")).count(), 0);
+}
+
+// Results of thousands of words take their room from what earlier results gave back: what
+// those held must never show through.
+void AdvancedSearchTest::largeResultsReuseMemory() {
+    const qsizetype others =
+        lookups::AdvancedSearch(*m_streams).run(request(SearchMode::Pattern, "*")).count();
+    QStringList all; // 17,576 five-letter words: enough for room that is kept between searches
+    for (char a = 'A'; a <= 'Z'; ++a)
+        for (char b = 'A'; b <= 'Z'; ++b)
+            for (char c = 'A'; c <= 'Z'; ++c)
+                all += QString(QLatin1Char(a)) + QLatin1Char(b) + QLatin1Char(c) +
+                       QStringLiteral("AE");
+    m_fixture->writeLengthList(5, all);
+    m_streams->loadAll();
+    lookups::AdvancedSearch engine(*m_streams);
+    const auto matching = [&](auto&& keep) {
+        QStringList kept;
+        std::copy_if(all.cbegin(), all.cend(), std::back_inserter(kept), keep);
+        return kept;
+    };
+
+    const std::size_t keptBefore = lookups::recycled::keptBytes();
+    QCOMPARE(engine.run(request(SearchMode::Pattern, "?????")).words(), all);
+    const std::size_t keptAfterFirst = lookups::recycled::keptBytes();
+    QVERIFY(keptAfterFirst >= keptBefore + all.size() * sizeof(std::uint32_t));
+
+    // Most words: the room given back is taken again, and only the matches are read.
+    const lookups::SearchResult vowels = engine.run(request(SearchMode::Pattern, "?[AEIOUY]???"));
+    QCOMPARE(lookups::recycled::keptBytes(), keptBefore);
+    QCOMPARE(vowels.words(),
+             matching([](const QString& w) { return QString("AEIOUY").contains(w[1]); }));
+    // Few words: they get room of their own.
+    QCOMPARE(
+        engine.run(request(SearchMode::Pattern, "Z?[QZ]*")).words(),
+        matching([](const QString& w) { return w[0] == 'Z' && (w[2] == 'Q' || w[2] == 'Z'); }));
+    QCOMPARE(engine.run(request(SearchMode::Pattern, "*")).count(), others + all.size());
 }
 
 QTEST_GUILESS_MAIN(AdvancedSearchTest)
