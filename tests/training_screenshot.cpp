@@ -91,7 +91,10 @@ int main(int argc, char* argv[]) {
     training.move(ui::besideWindow(form, training.size(), nullptr));
     training.show();
     training.activateWindow();
-    QTest::qWaitForWindowExposed(&training);
+    if (!QTest::qWaitForWindowExposed(&training)) {
+        std::fputs("training_screenshot: the training window was never shown\n", stderr);
+        return 1;
+    }
 
     // Mid-drill: a few words found, one refused.
     auto* answer = training.findChild<QLineEdit*>(QStringLiteral("Answer"));
