@@ -47,26 +47,24 @@ void* take(std::size_t bytes) {
 void giveBack(void* block, std::size_t bytes) noexcept {
     if (block == nullptr)
         return;
-    if (bytes >= kSmallestKept) {
+    if (bytes >= kSmallestKept && bytes <= kMostKept) {
         Kept& pool = kept();
         const std::lock_guard guard(pool.lock);
         // The oldest blocks make room: they are the likeliest to belong to another search.
         while (!pool.blocks.empty() && pool.bytes + bytes > kMostKept) {
-            ::operator delete(pool.blocks.front().memory, pool.blocks.front().bytes);
+            ::operator delete(pool.blocks.front().memory);
             pool.bytes -= pool.blocks.front().bytes;
             pool.blocks.erase(pool.blocks.begin());
         }
-        if (pool.bytes + bytes <= kMostKept) {
-            try {
-                pool.blocks.push_back({block, bytes});
-                pool.bytes += bytes;
-                return;
-            } catch (const std::bad_alloc&) {
-                // No room to note it: free it below.
-            }
+        try {
+            pool.blocks.push_back({block, bytes});
+            pool.bytes += bytes;
+            return;
+        } catch (const std::bad_alloc&) {
+            // No room to note it: free it below.
         }
     }
-    ::operator delete(block, bytes);
+    ::operator delete(block);
 }
 
 std::size_t keptBytes() {
