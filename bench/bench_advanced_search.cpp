@@ -2,6 +2,7 @@
 // dictionary, beside one plain pass over the bytes of the 21 length lists.
 #include "AdvancedSearch.h"
 #include "BenchFiles.h"
+#include "BenchTiming.h"
 #include "FileTables.h"
 #include "LengthStreams.h"
 
@@ -10,11 +11,9 @@
 #include <QDir>
 #include <QFile>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <vector>
 
 namespace {
@@ -64,50 +63,12 @@ void baseline(benchmark::State& state) {
         benchmark::DoNotOptimize(benchsupport::countLines(dict.bytes));
 }
 
-double median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
-// Processor time of this thread: unlike the clock on the wall, it does not count the time
-// the thread waits for a core, which on a shared machine falls more often on long steps.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-double secondsSince(double start) {
-    return threadSeconds() - start;
-}
-
-// Times `step` per iteration, with baseline passes beside it (not counted in the figure),
-// and sets the ratio of the medians of their processor times: samples taken side by side
-// see the same load on a shared machine. A baseline sample follows the first step and then each
-// millisecond or so of steps, so that fast steps are not drowned in baseline passes. Its first pass
-// only warms the caches that `step` may have emptied.
+// Processor time on both sides; the baseline's first pass only warms the caches that the
+// search may have emptied.
 template <typename Step> void timedBesideBaseline(benchmark::State& state, Step&& step) {
-    constexpr double kStepsPerBaseline = 1e-3; // seconds of steps between two samples
     const Dictionary& dict = dictionary();
-    std::vector<double> ours;
-    std::vector<double> baseline;
-    double sinceSample = kStepsPerBaseline;
-    for (auto _ : state) {
-        const double start = threadSeconds();
-        step();
-        ours.push_back(secondsSince(start));
-        sinceSample += ours.back();
-        if (sinceSample < kStepsPerBaseline)
-            continue;
-        sinceSample = 0;
-        state.PauseTiming();
-        benchmark::DoNotOptimize(benchsupport::countLines(dict.bytes));
-        const double baselineStart = threadSeconds();
-        benchmark::DoNotOptimize(benchsupport::countLines(dict.bytes));
-        baseline.push_back(secondsSince(baselineStart));
-        state.ResumeTiming();
-    }
-    state.counters["ratio"] = median(ours) / median(baseline);
+    const auto pass = [&] { benchmark::DoNotOptimize(benchsupport::countLines(dict.bytes)); };
+    benchsupport::timedBesideBaseline(state, benchsupport::threadSeconds, step, pass, pass);
 }
 
 void ours(benchmark::State& state, const SearchRequest& request) {

@@ -3,6 +3,7 @@
 // bytes of the 21 length lists.
 #include "AdvancedSearchWindow.h"
 #include "BenchFiles.h"
+#include "BenchTiming.h"
 #include "FileTables.h"
 #include "LengthStreams.h"
 #include "Unit1.h"
@@ -17,9 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -34,18 +33,9 @@ struct Program {
 using benchsupport::countLines;
 using benchsupport::readLengthLists;
 
-// Processor time of this thread, which does all the window's work offscreen; unlike the
-// clock on the wall it does not count the time spent waiting for a core.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
+// Processor time of this thread, which does all the window's work offscreen.
+using benchsupport::median;
+using benchsupport::threadSeconds;
 
 void ours(benchmark::State& state) {
     benchsupport::prepareRun();

@@ -4,6 +4,7 @@
 // settings), opening a store of 50,000 questions and choosing the due ones (SELECT COUNT(*)
 // over that table).
 #include "BenchFiles.h"
+#include "BenchTiming.h"
 #include "Drill.h"
 #include "FileTables.h"
 #include "LengthStreams.h"
@@ -20,11 +21,9 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <random>
 #include <vector>
@@ -54,49 +53,9 @@ const Dictionary& dictionary() {
     return loaded;
 }
 
-double median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
-// Processor time of this thread, or the clock on the wall for steps that wait for the disk.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-double wallSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-// Times `step` per iteration with a `baseline` sample beside it about once per millisecond
-// of steps (not counted in the figure), and sets the ratio of the medians: samples taken side
-// by side see the same load on a shared machine.
-template <typename Step, typename Baseline>
-void timedBesideBaseline(benchmark::State& state, double (*clock)(), Step&& step,
-                         Baseline&& baseline) {
-    constexpr double kStepsPerBaseline = 1e-3;
-    std::vector<double> ours;
-    std::vector<double> theirs;
-    double sinceSample = kStepsPerBaseline;
-    for (auto _ : state) {
-        const double start = clock();
-        step();
-        ours.push_back(clock() - start);
-        sinceSample += ours.back();
-        if (sinceSample < kStepsPerBaseline)
-            continue;
-        sinceSample = 0;
-        state.PauseTiming();
-        const double baselineStart = clock();
-        baseline();
-        theirs.push_back(clock() - baselineStart);
-        state.ResumeTiming();
-    }
-    state.counters["ratio"] = median(ours) / median(theirs);
-}
+using benchsupport::threadSeconds;
+using benchsupport::timedBesideBaseline;
+using benchsupport::wallSeconds;
 
 void anagramSet(benchmark::State& state) {
     const Dictionary& dict = dictionary();
