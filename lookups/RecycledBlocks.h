@@ -3,10 +3,10 @@
 // numbers, and pages fresh from the system cost as much as the scan that fills them.
 #pragma once
 
+#include "UnsetOnGrowth.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <new>
-#include <utility>
 #include <vector>
 
 namespace lookups {
@@ -27,9 +27,9 @@ std::size_t keptBytes();
 
 } // namespace recycled
 
-// An allocator over those blocks. Growing a vector by resize() leaves the new values
-// unset, for callers that write every one of them next.
-template <typename T> struct RecycledAllocator {
+// An allocator over those blocks; like UnsetOnGrowth, growing a vector by resize() leaves
+// the new values unset, for callers that write every one of them next.
+template <typename T> struct RecycledAllocator : UnsetOnGrowth<T> {
     using value_type = T;
 
     RecycledAllocator() = default;
@@ -37,11 +37,6 @@ template <typename T> struct RecycledAllocator {
 
     T* allocate(std::size_t n) { return static_cast<T*>(recycled::take(n * sizeof(T))); }
     void deallocate(T* block, std::size_t n) noexcept { recycled::giveBack(block, n * sizeof(T)); }
-
-    template <typename U> void construct(U* place) { ::new (static_cast<void*>(place)) U; }
-    template <typename U, typename... Args> void construct(U* place, Args&&... args) {
-        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
-    }
 
     friend bool operator==(const RecycledAllocator&, const RecycledAllocator&) { return true; }
 };
