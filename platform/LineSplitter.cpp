@@ -1,0 +1,115 @@
+// Finding and counting line ends, a vector of characters at a time where the machine allows it.
+#include "LineSplitter.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+template <typename Char> bool endsLine(Char c) {
+    return c == Char('\r') || c == Char('\n') || c == Char(0);
+}
+
+} // namespace
+
+qsizetype findLineEnd(const char* text, qsizetype at, qsizetype size) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i zero = _mm_setzero_si128();
+    for (; at + 16 <= size; at += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)),
+                                         _mm_cmpeq_epi8(v, zero));
+        if (const int mask = _mm_movemask_epi8(hit))
+            return at + std::countr_zero(static_cast<unsigned>(mask));
+    }
+#endif
+    while (at < size && !endsLine(text[at]))
+        ++at;
+    return at;
+}
+
+qsizetype findLineEnd(const char16_t* text, qsizetype at, qsizetype size) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    const __m128i zero = _mm_setzero_si128();
+    for (; at + 8 <= size; at += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        const __m128i hit = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)), _mm_cmpeq_epi16(v, zero));
+        if (const int mask = _mm_movemask_epi8(hit))
+            return at + std::countr_zero(static_cast<unsigned>(mask)) / 2;
+    }
+#endif
+    while (at < size && !endsLine(text[at]))
+        ++at;
+    return at;
+}
+
+qsizetype textEnd(const char* text, qsizetype size) {
+    const void* nul = std::memchr(text, 0, static_cast<size_t>(size));
+    return nul ? static_cast<const char*>(nul) - text : size;
+}
+
+qsizetype textEnd(const char16_t* text, qsizetype size) {
+    const char16_t* end = std::find(text, text + size, u'\0');
+    return end - text;
+}
+
+LineEndCount countLineEnds(const char* text, qsizetype size) {
+    // Branch-free, counted in 16-bit blocks, so that the compiler vectorizes it with narrow
+    // lanes.
+    LineEndCount count;
+    for (qsizetype begin = 0; begin < size; begin += 0xFFFF) {
+        const qsizetype end = std::min<qsizetype>(size, begin + 0xFFFF);
+        std::uint16_t ends = 0;
+        std::uint16_t pairs = 0;
+        for (qsizetype i = begin; i < end; ++i)
+            ends += (text[i] == '\r') | (text[i] == '\n');
+        for (qsizetype i = std::max<qsizetype>(begin, 1); i < end; ++i)
+            pairs += (text[i] == '\n') & (text[i - 1] == '\r');
+        count.lineEnds += ends;
+        count.crLfPairs += pairs;
+    }
+    count.lineEnds -= count.crLfPairs;
+    return count;
+}
+
+qsizetype OneCharacterLineEnds::append(const char16_t* in, qsizetype n, char16_t* out) {
+    if (m_ended)
+        return 0;
+    qsizetype o = 0;
+    qsizetype i = 0;
+    if (m_afterCr && n > 0 && in[0] == u'\n')
+        i = 1;
+    for (; i < n; ++i) {
+        const char16_t c = in[i];
+        if (c == u'\0') {
+            m_ended = true;
+            break;
+        }
+        if (isLineEnd(c)) {
+            out[o++] = kOneCharacterLineEnd;
+            ++m_lineEnds;
+            if (c == u'\r' && i + 1 < n && in[i + 1] == u'\n')
+                ++i;
+        } else {
+            out[o++] = c;
+        }
+    }
+    if (n > 0)
+        m_afterCr = in[n - 1] == u'\r';
+    return o;
+}
+
+} // namespace platform

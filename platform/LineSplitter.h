@@ -1,0 +1,78 @@
+// The line rules of every list text, in bytes and in UTF-16, written once: CR LF, a lone CR
+// and a lone LF each end a line (LF CR is two ends), a final line end adds no empty line,
+// and NUL ends the text.
+#pragma once
+
+#include <QtGlobal>
+
+namespace platform {
+
+// The line end that lines are joined with where one character stands for each line end:
+// the content of a rich edit, and the text a search result copies.
+inline constexpr char16_t kOneCharacterLineEnd = u'\n';
+// What a list writer puts after each line.
+inline constexpr char kListLineEnd[] = "\r\n";
+
+template <typename Char> constexpr bool isLineEnd(Char c) {
+    return c == Char('\r') || c == Char('\n');
+}
+
+// The first CR, LF or NUL at or after `at`, or `size`. Words are short: the UTF-16 form
+// looks at eight units at a time where the machine allows it.
+qsizetype findLineEnd(const char* text, qsizetype at, qsizetype size);
+qsizetype findLineEnd(const char16_t* text, qsizetype at, qsizetype size);
+
+// Where the text ends: its first NUL, or `size`.
+qsizetype textEnd(const char* text, qsizetype size);
+qsizetype textEnd(const char16_t* text, qsizetype size);
+
+// Where the next line starts after the line end at `at` (a CR or LF before `size`): CR LF
+// counts as one.
+template <typename Char> qsizetype afterLineEnd(const Char* text, qsizetype at, qsizetype size) {
+    if (text[at] == Char('\r') && at + 1 < size && text[at + 1] == Char('\n'))
+        return at + 2;
+    return at + 1;
+}
+
+// The line ends of a text that holds no NUL, and how many of them are CR LF pairs: the text
+// has size - crLfPairs characters once each line end is one character.
+struct LineEndCount {
+    qsizetype lineEnds = 0;
+    qsizetype crLfPairs = 0;
+};
+LineEndCount countLineEnds(const char* text, qsizetype size);
+
+// Calls `line(begin, end)` for each line of the text, in order, without its line end.
+template <typename Char, typename Line>
+void forEachLine(const Char* text, qsizetype size, Line&& line) {
+    for (qsizetype at = 0; at < size;) {
+        const qsizetype end = findLineEnd(text, at, size);
+        if (end == size || text[end] == Char(0)) {
+            if (end > at)
+                line(at, end);
+            return;
+        }
+        line(at, end);
+        at = afterLineEnd(text, end, size);
+    }
+}
+
+// The rich edit keeps every line end as one character, so that positions count one for CR
+// LF as its control does, and keeps the final one, since its text reads it back. Appends
+// text given piece by piece to such a content; a CR that ends one piece and an LF that
+// starts the next are one line end.
+class OneCharacterLineEnds {
+public:
+    // Writes the piece to `out` (room for piece size), returns how many characters it
+    // wrote; once a NUL has ended the text, `ended()` is true and nothing more is taken.
+    qsizetype append(const char16_t* piece, qsizetype size, char16_t* out);
+    bool ended() const { return m_ended; }
+    qsizetype lineEnds() const { return m_lineEnds; }
+
+private:
+    qsizetype m_lineEnds = 0;
+    bool m_afterCr = false;
+    bool m_ended = false;
+};
+
+} // namespace platform
