@@ -197,8 +197,9 @@ void DefaultRulesTest::report() {
     QCOMPARE(count(QStringLiteral(" 4 lettres")), 1);                          // CHAT
     QCOMPARE(count(QStringLiteral("de 2 à 15 lettres")), 12);
     // The words kept on the word list's word alone, by length, for a player to read.
-    for (const char* listed : {"3 lettres (1)\n    HAC\n", "5 lettres (1)\n    FIFTY\n",
-                               "6 lettres (1)\n    BITTER\n", "(1)\n    BD\n", "(1)\n    ZZZY\n"})
+    for (const char* listed :
+         {"3 lettres (1)\n    HAC\n", "5 lettres (1)\n    FIFTY\n", "6 lettres (1)\n    BITTER\n",
+          "(1)\n    WALKING\n", "(1)\n    BD\n", "(1)\n    ZZZY\n"})
         QVERIFY2(build.report.contains(QString::fromUtf8(listed)), listed);
 }
 

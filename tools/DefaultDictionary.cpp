@@ -194,6 +194,7 @@ struct Counts {
 // Words the report lists.
 struct Listed {
     std::array<std::vector<QByteArray>, kLongestCounted + 1> wordListAloneByLength;
+    std::vector<QByteArray> english;       // left out by the English list, unread
     std::vector<QByteArray> withoutEffect; // decided, but a rule already leaves them out
     std::vector<QByteArray> stale;         // decided, but no source holds them
 };
@@ -413,6 +414,11 @@ QString reportText(const DefaultSources& sources, const Counts& counts, const Li
             listWords(out, QStringLiteral("%1 lettres").arg(length),
                       listed.wordListAloneByLength[length]);
     }
+    if (!listed.english.empty())
+        listWords(out,
+                  QStringLiteral("Écartés par la liste anglaise, sans relecture (une ligne "
+                                 "« in » dans tools/review garde un mot français)"),
+                  listed.english);
     if (!listed.withoutEffect.empty())
         listWords(out, QStringLiteral("Décisions sans effet (une règle écarte déjà le mot)"),
                   listed.withoutEffect);
@@ -462,6 +468,8 @@ DefaultBuild buildDefaultWords(const DefaultSources& sources) {
         }
         if (outcome.english && outcome.review && !outcome.review->keep)
             ++counts.englishReviewedOut;
+        if (outcome.rule == Rule::EnglishWord)
+            listed.english.push_back(word);
         if (outcome.rule != Rule::Kept)
             continue;
         build.words.push_back(word);
@@ -500,6 +508,7 @@ DefaultBuild buildDefaultWords(const DefaultSources& sources) {
     std::sort(build.words.begin(), build.words.end());
     for (auto& words : listed.wordListAloneByLength)
         std::sort(words.begin(), words.end());
+    std::sort(listed.english.begin(), listed.english.end());
     std::sort(listed.withoutEffect.begin(), listed.withoutEffect.end());
     std::sort(listed.stale.begin(), listed.stale.end());
     build.report = reportText(sources, counts, listed, build.words);
