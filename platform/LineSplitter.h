@@ -5,6 +5,8 @@
 
 #include <QtGlobal>
 
+#include <type_traits>
+
 namespace platform {
 
 // The line end that lines are joined with where one character stands for each line end:
@@ -42,19 +44,26 @@ struct LineEndCount {
 };
 LineEndCount countLineEnds(const char* text, qsizetype size);
 
-// Calls `line(begin, end)` for each line of the text, in order, without its line end.
+// Calls `line(begin, end)` for each line of the text, in order, without its line end. A
+// `line` that returns bool stops the walk by returning false; returns whether it went on to
+// the end.
 template <typename Char, typename Line>
-void forEachLine(const Char* text, qsizetype size, Line&& line) {
+bool forEachLine(const Char* text, qsizetype size, Line&& line) {
+    const auto take = [&](qsizetype begin, qsizetype end) {
+        if constexpr (std::is_same_v<decltype(line(begin, end)), bool>)
+            return line(begin, end);
+        line(begin, end);
+        return true;
+    };
     for (qsizetype at = 0; at < size;) {
         const qsizetype end = findLineEnd(text, at, size);
-        if (end == size || text[end] == Char(0)) {
-            if (end > at)
-                line(at, end);
-            return;
-        }
-        line(at, end);
+        if (end == size || text[end] == Char(0))
+            return end == at || take(at, end);
+        if (!take(at, end))
+            return false;
         at = afterLineEnd(text, end, size);
     }
+    return true;
 }
 
 // The rich edit keeps every line end as one character, so that positions count one for CR
@@ -67,6 +76,8 @@ public:
     // wrote; once a NUL has ended the text, `ended()` is true and nothing more is taken.
     qsizetype append(const char16_t* piece, qsizetype size, char16_t* out);
     bool ended() const { return m_ended; }
+    // Takes nothing more.
+    void end() { m_ended = true; }
     qsizetype lineEnds() const { return m_lineEnds; }
 
 private:
