@@ -66,21 +66,30 @@ qsizetype textEnd(const char16_t* text, qsizetype size) {
     return end - text;
 }
 
+// Both counts are branch-free, in 16-bit blocks, so that the compiler vectorizes them with
+// narrow lanes.
+qsizetype countCrLfPairs(const char* text, qsizetype size) {
+    qsizetype pairs = 0;
+    for (qsizetype begin = 1; begin < size; begin += 0xFFFF) {
+        const qsizetype end = std::min<qsizetype>(size, begin + 0xFFFF);
+        std::uint16_t block = 0;
+        for (qsizetype i = begin; i < end; ++i)
+            block += (text[i] == '\n') & (text[i - 1] == '\r');
+        pairs += block;
+    }
+    return pairs;
+}
+
 LineEndCount countLineEnds(const char* text, qsizetype size) {
-    // Branch-free, counted in 16-bit blocks, so that the compiler vectorizes it with narrow
-    // lanes.
     LineEndCount count;
     for (qsizetype begin = 0; begin < size; begin += 0xFFFF) {
         const qsizetype end = std::min<qsizetype>(size, begin + 0xFFFF);
         std::uint16_t ends = 0;
-        std::uint16_t pairs = 0;
         for (qsizetype i = begin; i < end; ++i)
             ends += (text[i] == '\r') | (text[i] == '\n');
-        for (qsizetype i = std::max<qsizetype>(begin, 1); i < end; ++i)
-            pairs += (text[i] == '\n') & (text[i - 1] == '\r');
         count.lineEnds += ends;
-        count.crLfPairs += pairs;
     }
+    count.crLfPairs = countCrLfPairs(text, size);
     count.lineEnds -= count.crLfPairs;
     return count;
 }

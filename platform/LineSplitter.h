@@ -43,6 +43,8 @@ struct LineEndCount {
     qsizetype crLfPairs = 0;
 };
 LineEndCount countLineEnds(const char* text, qsizetype size);
+// Only the CR LF pairs: where a position in the text lies once each line end is one character.
+qsizetype countCrLfPairs(const char* text, qsizetype size);
 
 // Calls `line(begin, end)` for each line of the text, in order, without its line end. A
 // `line` that returns bool stops the walk by returning false; returns whether it went on to

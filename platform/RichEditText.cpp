@@ -300,7 +300,7 @@ std::optional<qsizetype> RichEditText::findInAnsi(QStringView needle, qsizetype 
     if (std::memchr(bytes, 0, static_cast<size_t>(offset)))
         return -1; // past the NUL that ends the text
     // Positions count one character for CR LF.
-    const qsizetype position = offset - countLineEnds(bytes, offset).crLfPairs;
+    const qsizetype position = offset - countCrLfPairs(bytes, offset);
     // The first match is the leftmost: if it does not end within the span, none does.
     return position + needle.size() <= span ? position : -1;
 }
