@@ -26,13 +26,14 @@ template <typename Char> Letters playableLines(const Char* text, qsizetype size,
     platform::forEachLine(text, size, [&](qsizetype begin, qsizetype end) {
         if (end - begin != length)
             return;
-        bool letters = true;
-        for (qsizetype i = begin; i < end; ++i) {
-            const auto c = text[i];
-            letters = letters && c >= Char('A') && c <= Char('Z');
-            out[i - begin] = char(c);
+        // Copied as it is checked, without a branch per letter.
+        bool other = false;
+        for (int i = 0; i < length; ++i) {
+            const auto c = text[begin + i];
+            other |= unsigned(int(c) - 'A') > unsigned('Z' - 'A');
+            out[i] = char(c);
         }
-        if (letters)
+        if (!other)
             out += length;
     });
     packed.resize(size_t(out - first));

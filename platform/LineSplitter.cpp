@@ -1,60 +1,11 @@
-// Finding and counting line ends, a vector of characters at a time where the machine allows it.
+// Finding the end of a text, counting its line ends, and the rich edit's line ends.
 #include "LineSplitter.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace platform {
-
-namespace {
-
-template <typename Char> bool endsLine(Char c) {
-    return c == Char('\r') || c == Char('\n') || c == Char(0);
-}
-
-} // namespace
-
-qsizetype findLineEnd(const char* text, qsizetype at, qsizetype size) {
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i zero = _mm_setzero_si128();
-    for (; at + 16 <= size; at += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
-        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)),
-                                         _mm_cmpeq_epi8(v, zero));
-        if (const int mask = _mm_movemask_epi8(hit))
-            return at + std::countr_zero(static_cast<unsigned>(mask));
-    }
-#endif
-    while (at < size && !endsLine(text[at]))
-        ++at;
-    return at;
-}
-
-qsizetype findLineEnd(const char16_t* text, qsizetype at, qsizetype size) {
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi16(u'\r');
-    const __m128i lf = _mm_set1_epi16(u'\n');
-    const __m128i zero = _mm_setzero_si128();
-    for (; at + 8 <= size; at += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
-        const __m128i hit = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)), _mm_cmpeq_epi16(v, zero));
-        if (const int mask = _mm_movemask_epi8(hit))
-            return at + std::countr_zero(static_cast<unsigned>(mask)) / 2;
-    }
-#endif
-    while (at < size && !endsLine(text[at]))
-        ++at;
-    return at;
-}
 
 qsizetype textEnd(const char* text, qsizetype size) {
     const void* nul = std::memchr(text, 0, static_cast<size_t>(size));

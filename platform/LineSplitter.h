@@ -5,7 +5,12 @@
 
 #include <QtGlobal>
 
+#include <bit>
 #include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -19,10 +24,44 @@ template <typename Char> constexpr bool isLineEnd(Char c) {
     return c == Char('\r') || c == Char('\n');
 }
 
-// The first CR, LF or NUL at or after `at`, or `size`. Words are short: the UTF-16 form
-// looks at eight units at a time where the machine allows it.
-qsizetype findLineEnd(const char* text, qsizetype at, qsizetype size);
-qsizetype findLineEnd(const char16_t* text, qsizetype at, qsizetype size);
+// The first CR, LF or NUL at or after `at`, or `size`. Inline, since readers call it once a
+// line and lines are short: it looks at a vector of characters at a time where the machine
+// allows it.
+inline qsizetype findLineEnd(const char* text, qsizetype at, qsizetype size) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i zero = _mm_setzero_si128();
+    for (; at + 16 <= size; at += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)),
+                                         _mm_cmpeq_epi8(v, zero));
+        if (const int mask = _mm_movemask_epi8(hit))
+            return at + std::countr_zero(static_cast<unsigned>(mask));
+    }
+#endif
+    while (at < size && !isLineEnd(text[at]) && text[at] != 0)
+        ++at;
+    return at;
+}
+
+inline qsizetype findLineEnd(const char16_t* text, qsizetype at, qsizetype size) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    const __m128i zero = _mm_setzero_si128();
+    for (; at + 8 <= size; at += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        const __m128i hit = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)), _mm_cmpeq_epi16(v, zero));
+        if (const int mask = _mm_movemask_epi8(hit))
+            return at + std::countr_zero(static_cast<unsigned>(mask)) / 2;
+    }
+#endif
+    while (at < size && !isLineEnd(text[at]) && text[at] != 0)
+        ++at;
+    return at;
+}
 
 // Where the text ends: its first NUL, or `size`.
 qsizetype textEnd(const char* text, qsizetype size);
