@@ -584,6 +584,27 @@ void TrainingTest::wholeDrill() {
     QCOMPARE(days[1].successRate, 0.0);
     QCOMPARE(days[2].day, day(2).date());
     QCOMPARE(days[2].answers, 0);
+
+    // The statistics page's figures, drilling hooks: the exercise with progress first, then
+    // hooks with every question new; only the days with answers.
+    const training::QuestionSet hooks(*m_index, kHooks);
+    const training::StatisticsFigures figures = training::statisticsFigures(
+        store, kHooks,
+        [&](const Exercise& exercise) -> const training::QuestionSet& {
+            return exercise == kHooks ? hooks : set;
+        },
+        day(2));
+    QCOMPARE(figures.today, day(2).date());
+    QCOMPARE(figures.rows.size(), 2);
+    QCOMPARE(figures.rows[0].exercise, kAnagrams3);
+    QCOMPARE(figures.rows[0].learning, 4);
+    QCOMPARE(figures.rows[0].review, 1);
+    QCOMPARE(figures.rows[1].exercise, kHooks);
+    QCOMPARE(figures.rows[1].fresh, int(hooks.size()));
+    QCOMPARE(figures.dueOnNextDays, training::dueOnNextDays(store, QString(), day(2)));
+    QCOMPARE(figures.days.size(), 2);
+    QCOMPARE(figures.days[0].day, day(0).date());
+    QCOMPARE(figures.days[1].answers, 4);
 }
 
 // A question due later today is asked today, as the statistics count it; one due tomorrow
