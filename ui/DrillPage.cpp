@@ -6,9 +6,9 @@
 #include "Drill.h"
 #include "DrillTexts.h"
 #include "Exercise.h"
+#include "FoldedEdit.h"
 #include "Fonts.h"
 #include "Layout.h"
-#include "SearchInput.h"
 #include "SummaryPage.h"
 #include "TileRow.h"
 #include "TrainingPreferences.h"
@@ -90,16 +90,12 @@ QLayout* DrillPage::createChoices() {
         field->setFont(layoutFont(kMsSansSerif, 11, true));
         setFieldColours(field, kSkyBlue, Qt::black);
     }
-    auto* exerciseLabel = aquaLabel(QStringLiteral("&Exercice :"), this);
-    exerciseLabel->setBuddy(m_exercise);
-    auto* timeLabel = aquaLabel(QStringLiteral("Te&mps par question :"), this);
-    timeLabel->setBuddy(m_timeChoice);
     auto* choices = new QHBoxLayout;
-    choices->addWidget(exerciseLabel);
+    choices->addWidget(fieldLabel(QStringLiteral("&Exercice :"), m_exercise, this));
     choices->addWidget(m_exercise);
     choices->addWidget(m_length);
     choices->addStretch();
-    choices->addWidget(timeLabel);
+    choices->addWidget(fieldLabel(QStringLiteral("Te&mps par question :"), m_timeChoice, this));
     choices->addWidget(m_timeChoice);
     return choices;
 }
@@ -137,12 +133,7 @@ QWidget* DrillPage::createQuestion() {
     answerRow->addWidget(m_clock);
     questionLayout->addLayout(answerRow);
 
-    m_verdict = new QLabel(question);
-    m_verdict->setObjectName(QStringLiteral("Verdict"));
-    m_verdict->setFont(layoutFont(kMsSansSerif, 12, true));
-    m_verdict->setWordWrap(true);
-    m_verdict->setFixedHeight(2 * m_verdict->fontMetrics().lineSpacing() + 2);
-    m_verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_verdict = messageLabel(question, "Verdict", layoutFont(kMsSansSerif, 12, true));
     questionLayout->addWidget(m_verdict);
 
     m_found = wordList(question, "FoundWords", Qt::white, Qt::black);
@@ -200,7 +191,9 @@ void DrillPage::connectControls() {
     const auto guarded = [this](void (DrillPage::*handler)()) {
         return [this, handler] { runCommand([this, handler] { (this->*handler)(); }); };
     };
-    connect(m_answer, &QLineEdit::textEdited, this, guarded(&DrillPage::foldAnswer));
+    // Folded as the dictionary is while typing, so that what is shown is what is judged.
+    connect(m_answer, &QLineEdit::textEdited, this,
+            [this] { runCommand([this] { foldTypedText(*m_answer); }); });
     connect(m_answer, &QLineEdit::returnPressed, this, guarded(&DrillPage::answer));
     connect(m_solution, &QPushButton::clicked, this, guarded(&DrillPage::solutionAsked));
     connect(m_next, &QPushButton::clicked, this, guarded(&DrillPage::nextQuestion));
@@ -252,17 +245,6 @@ void DrillPage::showQuestion() {
     const QWidget* focused = window()->focusWidget();
     if (focused == nullptr || !focused->isVisible())
         m_answer->setFocus(Qt::OtherFocusReason);
-}
-
-// Folds as the dictionary does while typing, so that what is shown is what is judged.
-void DrillPage::foldAnswer() {
-    const QString typed = m_answer->text();
-    const QString folded = lookups::foldTyped(typed);
-    if (folded == typed)
-        return;
-    const int cursor = int(lookups::foldTyped(typed.left(m_answer->cursorPosition())).size());
-    m_answer->setText(folded);
-    m_answer->setCursorPosition(cursor);
 }
 
 void DrillPage::answer() {

@@ -81,7 +81,6 @@ private:
     void showCounts();
     void choicesChanged();
     void timeChanged();
-    void foldAnswer();
     std::chrono::milliseconds questionTime() const;
 
     const lookups::WordIndex& m_index;

@@ -37,15 +37,12 @@ StatisticsPage::StatisticsPage(const lookups::WordIndex& index,
     m_retention->setRange(70, 99);
     m_retention->setSuffix(QStringLiteral(" %"));
     m_retention->setValue(int(preferences.desiredRetention * 100 + 0.5));
-    auto* newLabel = aquaLabel(QStringLiteral("&Nouvelles questions par jour :"), this);
-    newLabel->setBuddy(m_newPerDay);
-    auto* retentionLabel = aquaLabel(QStringLiteral("&Rétention voulue :"), this);
-    retentionLabel->setBuddy(m_retention);
     auto* settingsRow = new QHBoxLayout;
-    settingsRow->addWidget(newLabel);
+    settingsRow->addWidget(
+        fieldLabel(QStringLiteral("&Nouvelles questions par jour :"), m_newPerDay, this));
     settingsRow->addWidget(m_newPerDay);
     settingsRow->addSpacing(16);
-    settingsRow->addWidget(retentionLabel);
+    settingsRow->addWidget(fieldLabel(QStringLiteral("&Rétention voulue :"), m_retention, this));
     settingsRow->addWidget(m_retention);
     settingsRow->addStretch();
     layout->addLayout(settingsRow);

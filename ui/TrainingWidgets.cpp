@@ -17,6 +17,12 @@ QLabel* aquaLabel(const QString& text, QWidget* parent, int pixelHeight) {
     return label;
 }
 
+QLabel* fieldLabel(const QString& text, QWidget* field, QWidget* parent) {
+    QLabel* label = aquaLabel(text, parent);
+    label->setBuddy(field);
+    return label;
+}
+
 QPushButton* button(const QString& text, QWidget* parent, const char* name) {
     auto* result = new QPushButton(text, parent);
     result->setObjectName(QLatin1String(name));

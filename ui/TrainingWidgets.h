@@ -22,6 +22,8 @@ inline const QColor kMissingGround{255, 240, 222};
 
 // Bold aqua text.
 QLabel* aquaLabel(const QString& text, QWidget* parent, int pixelHeight = 11);
+// The aqua label of `field`, whose mnemonic in `text` gives it the keyboard.
+QLabel* fieldLabel(const QString& text, QWidget* field, QWidget* parent);
 // A button named `name` that Enter does not press.
 QPushButton* button(const QString& text, QWidget* parent, const char* name);
 // Words in columns, shown only: no focus, no selection.
