@@ -137,8 +137,8 @@ QuestionSet::QuestionSet(const lookups::WordIndex& index, Exercise exercise)
 }
 
 namespace {
-// The alphagrams as plain numbers without their unused low places: one sort of them groups
-// the words. `Packed` is the smallest type that holds one.
+// The alphagram of each word as a plain number without its unused low places, sorted, each
+// once. `Packed` is the smallest type that holds one.
 template <typename Packed>
 std::vector<Key> distinctAlphagrams(const char* packed, qsizetype count, int length) {
     const int keyShift = shiftOf(length - 1);
