@@ -291,10 +291,14 @@ void ProgressStoreTest::twoConnections() {
                        writer == &first ? QStringLiteral("A") : QStringLiteral("B")});
     {
         // A third connection writes meanwhile, from this process.
+        // Its answers may wait, pending, while the others write; closing writes them.
         ProgressStore store(path());
         QVERIFY2(store.canSave(), qPrintable(store.problem()));
-        for (int i = 0; i < 20; ++i)
-            QVERIFY(store.record(answerFor(QStringLiteral("C%1").arg(i), kNow)));
+        for (int i = 0; i < 20; ++i) {
+            store.record(answerFor(QStringLiteral("C%1").arg(i), kNow));
+            QVERIFY2(store.canSave(), qPrintable(store.problem()));
+            QVERIFY(store.card(kKey, QStringLiteral("C%1").arg(i)));
+        }
     }
     for (QProcess* writer : {&first, &second}) {
         QVERIFY(writer->waitForFinished(60000));
