@@ -519,8 +519,8 @@ void ProgressStoreTest::earlierProgressIsCarriedOver_data() {
                                       << "earlier only"
                                       << "Q0 Q1 Q2 Q3 Q4";
     QTest::newRow("a file already at the new place is kept") << "vocabrel"
-                                                            << "both"
-                                                            << "NEW";
+                                                             << "both"
+                                                             << "NEW";
     QTest::newRow("a damaged earlier file") << "vocabrel"
                                             << "damaged"
                                             << "";
@@ -533,7 +533,8 @@ void ProgressStoreTest::earlierProgressIsCarriedOver() {
     QFETCH(QString, setup);
     QFETCH(QString, known);
     const QString data = path(QStringLiteral("data"));
-    const QString earlier = data + QLatin1Char('/') + earlierFolder + QStringLiteral("/progression.sqlite");
+    const QString earlier =
+        data + QLatin1Char('/') + earlierFolder + QStringLiteral("/progression.sqlite");
     const QString now = data + QStringLiteral("/Vocabrel/vocabrel/progression.sqlite");
     makeStore(earlier, 5);
     if (setup == QLatin1String("both")) {
