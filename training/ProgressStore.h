@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Fsrs.h"
+#include "StoreConnection.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -20,8 +21,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-class QSqlQuery;
 
 namespace training {
 
@@ -42,12 +41,6 @@ struct Answer {
 struct DueQuestion {
     QString question;
     QDateTime due;
-};
-
-// A statement of the store, prepared once per connection and kept by its name.
-struct Statement {
-    const char* name;
-    const char* sql;
 };
 
 class ProgressStore {
@@ -127,20 +120,22 @@ public:
     // word, for judging what is quick.
     QList<double> recentSecondsPerWord(const QString& exerciseKey, int count) const;
 
-    class Connection;
-    // The rows of one record, written through the connection's statements; the error met,
-    // or none. Another kind of record adds its tables to the schema (ProgressStore.cpp) and
-    // writes through write(): one transaction, kept pending while the file is busy, moved to
-    // memory with the rest when the file is left.
-    using Rows = std::function<std::optional<QSqlError>(Connection&)>;
+    // Writes one record's rows: one transaction with the records still pending before it,
+    // kept pending while the file is busy, moved to memory with the rest when the file is
+    // left. Another kind of record adds its tables to ProgressSchema.cpp and writes through
+    // this. Returns as record() does.
+    using Rows = StoreConnection::Rows;
     bool write(Rows rows);
+
+    // The end of the French messages of a store that keeps progress in memory.
+    static QString notSaved();
 
 private:
     struct Check {
         bool damaged = false;
     };
     void open();
-    QString openFile(bool& ours);
+    QString openFile(bool& ours, bool inWal);
     static Check checkFile(const QString& filePath);
     QString failureMessage(const QString& what, const QSqlError& error) const;
     // Stops using the file: progress goes on in memory, with every row read from `source`
@@ -148,7 +143,7 @@ private:
     void leaveFile(const QString& problem, const QString& source);
     bool fileDamaged() const;
     // What a reader reads: the memory copy when there is one, otherwise the file.
-    Connection& reader() const;
+    StoreConnection& reader() const;
     // Notes a failed read; recoverFromFaults() acts on it.
     void readFailed(const QSqlError& error) const;
     bool readDone(QSqlQuery& query) const;
@@ -156,8 +151,8 @@ private:
     QString m_filePath;
     QString m_problem; // set when the file is left
     // The file while it is used; the memory copy while the file is busy or once it is left.
-    std::unique_ptr<Connection> m_file;
-    std::unique_ptr<Connection> m_memory;
+    std::unique_ptr<StoreConnection> m_file;
+    std::unique_ptr<StoreConnection> m_memory;
     std::vector<Rows> m_pending;
     std::shared_future<Check> m_check;
     // The first failed read, noted by the const readers: the only thing they change.
