@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#include "FileCheck.h"
 #include "ProgressCarryOver.h"
 #include "ProgressSchema.h"
 #include "StoreConnection.h"
@@ -267,29 +268,11 @@ QString ProgressStore::openFile(bool& ours, bool inWal) {
                 return failureMessage(QStringLiteral("ouvert"), *failed);
         // Every page is checked on a worker thread while the window reads what it needs;
         // nothing is written before the result is known.
-        m_check = std::async(std::launch::async, &ProgressStore::checkFile, m_filePath).share();
+        m_check = std::make_unique<FileCheck>(m_filePath);
     }
     // Each answer reaches the disk before the next question is shown.
     db.run(QStringLiteral("PRAGMA synchronous=FULL"));
     return {};
-}
-
-// SQLite's quick check of every page, on a connection of its own in the calling thread.
-ProgressStore::Check ProgressStore::checkFile(const QString& filePath) {
-    Check check;
-    StoreConnection db(filePath, kOpenBusyTimeoutMs, true);
-    if (!db.open())
-        return check;
-    QSqlQuery query(db.database());
-    query.setForwardOnly(true);
-    if (query.exec(QStringLiteral("PRAGMA quick_check"))) {
-        while (query.next())
-            if (query.value(0).toString() != QLatin1String("ok"))
-                check.damaged = true;
-    }
-    if (query.lastError().isValid() && faultOf(query.lastError()) == StoreFault::Damage)
-        check.damaged = true;
-    return check;
 }
 
 bool ProgressStore::fileDamaged() const {
@@ -297,7 +280,7 @@ bool ProgressStore::fileDamaged() const {
         return false;
     if (m_readFault && faultOf(*m_readFault) != StoreFault::Busy)
         return true;
-    return m_check.valid() && m_check.get().damaged;
+    return m_check && m_check->damaged();
 }
 
 bool ProgressStore::canSave() const {

@@ -17,12 +17,13 @@
 
 #include <chrono>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace training {
+
+class FileCheck;
 
 // One answer, as it is recorded.
 struct Answer {
@@ -131,12 +132,8 @@ public:
     static QString notSaved();
 
 private:
-    struct Check {
-        bool damaged = false;
-    };
     void open();
     QString openFile(bool& ours, bool inWal);
-    static Check checkFile(const QString& filePath);
     QString failureMessage(const QString& what, const QSqlError& error) const;
     // Stops using the file: progress goes on in memory, with every row read from `source`
     // (the file, unless it cannot be opened at all) and what was pending.
@@ -154,7 +151,7 @@ private:
     std::unique_ptr<StoreConnection> m_file;
     std::unique_ptr<StoreConnection> m_memory;
     std::vector<Rows> m_pending;
-    std::shared_future<Check> m_check;
+    std::unique_ptr<FileCheck> m_check;
     // The first failed read, noted by the const readers: the only thing they change.
     mutable std::optional<QSqlError> m_readFault;
 };
