@@ -17,6 +17,7 @@
 #include "WordIndex.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -138,6 +139,12 @@ QList<Tile> tilesOf(const training::Question& question) {
 
 } // namespace
 
+std::function<qint64()> TrainingEnvironment::monotonicClock() {
+    QElapsedTimer clock;
+    clock.start();
+    return [clock] { return clock.elapsed(); };
+}
+
 TrainingWindow::TrainingWindow(const wordlists::LengthStreams& streams, QWidget* parent,
                                TrainingEnvironment environment)
     : QWidget(parent, Qt::Window), m_environment(std::move(environment)),
@@ -198,7 +205,8 @@ void TrainingWindow::createControls() {
     auto* settingsRow = new QHBoxLayout;
     m_newPerDay = new QSpinBox(statisticsPage);
     m_newPerDay->setObjectName(QStringLiteral("NewPerDay"));
-    m_newPerDay->setRange(0, 200);
+    m_newPerDay->setRange(training::DrillSettings::kMinNewPerDay,
+                          training::DrillSettings::kMaxNewPerDay);
     m_newPerDay->setValue(m_preferences.newPerDay);
     m_retention = new QSpinBox(statisticsPage);
     m_retention->setObjectName(QStringLiteral("DesiredRetention"));
@@ -391,9 +399,19 @@ bool TrainingWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched != m_answer && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
-        event->type() == QEvent::KeyPress && m_answer->isVisible()) {
-        m_answer->setFocus(Qt::OtherFocusReason);
-        return true;
+        event->type() == QEvent::KeyPress) {
+        if (m_answer->isVisible()) {
+            m_answer->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        // The day's summary left on screen past midnight: the new day begins.
+        if (m_drill->dayIsOver(m_environment.now())) {
+            runCommand([this] {
+                startDrill();
+                m_answer->setFocus(Qt::OtherFocusReason);
+            });
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -456,8 +474,8 @@ void TrainingWindow::showQuestion() {
     m_solution->setEnabled(true);
     m_verdict->clear();
     m_counter->setText(QStringLiteral("0 / %1").arg(m_drill->answerCount()));
-    m_questionStart = m_environment.now();
-    m_questionEnd = {};
+    m_questionStart = m_environment.elapsedMs();
+    m_questionEnd.reset();
     m_clock->setVisible(m_preferences.secondsPerQuestion > 0);
     if (m_preferences.secondsPerQuestion > 0) {
         m_clock->setText(clockText(m_preferences.secondsPerQuestion));
@@ -481,7 +499,14 @@ void TrainingWindow::foldAnswer() {
 void TrainingWindow::answer() {
     const QString word = m_answer->text().trimmed();
     if (word.isEmpty()) {
-        nextQuestion();
+        // Only a settled question moves on at Enter: one more Enter after a word must not
+        // record it as missed. Escape settles it by showing the solution.
+        if (m_drill->allFound() || m_drill->solutionShown())
+            nextQuestion();
+        else if (!m_drill->atEnd())
+            showVerdict(QStringLiteral("Entrée sur un champ vide ne compte rien : tapez un mot, "
+                                       "ou Échap pour la solution."),
+                        kWarningColour);
         return;
     }
     m_answer->clear();
@@ -502,7 +527,7 @@ void TrainingWindow::answer() {
         colour = kFoundColour;
         if (m_drill->allFound() && !m_drill->solutionShown()) {
             m_timer->stop();
-            m_questionEnd = m_environment.now();
+            m_questionEnd = m_environment.elapsedMs();
             m_solution->setEnabled(false);
             message += QStringLiteral(". Tous les mots sont trouvés ! Entrée : question suivante.");
         }
@@ -524,8 +549,8 @@ void TrainingWindow::showSolution(const QString& reason) {
     if (m_drillPages->currentIndex() != 0 || m_drill->solutionShown() || m_drill->allFound())
         return;
     m_timer->stop();
-    if (!m_questionEnd.isValid())
-        m_questionEnd = m_environment.now();
+    if (!m_questionEnd)
+        m_questionEnd = m_environment.elapsedMs();
     m_drill->showSolution();
     const QStringList missing = m_drill->missing();
     m_missing->clear();
@@ -542,8 +567,8 @@ void TrainingWindow::showSolution(const QString& reason) {
 }
 
 std::chrono::milliseconds TrainingWindow::questionTime() const {
-    const QDateTime end = m_questionEnd.isValid() ? m_questionEnd : m_environment.now();
-    return std::chrono::milliseconds(std::max<qint64>(m_questionStart.msecsTo(end), 0));
+    const qint64 end = m_questionEnd.value_or(m_environment.elapsedMs());
+    return std::chrono::milliseconds(std::max<qint64>(end - m_questionStart, 0));
 }
 
 void TrainingWindow::nextQuestion() {
@@ -553,6 +578,10 @@ void TrainingWindow::nextQuestion() {
     const QString previous = m_drill->current().text;
     const QDateTime now = m_environment.now();
     m_drill->finish(questionTime(), now);
+    if (m_drill->dayIsOver(now)) {
+        startDrill(); // past midnight: the new day's queue and quota
+        return;
+    }
     showCounts();
     showProblems();
     if (m_drill->atEnd()) {
@@ -568,11 +597,11 @@ void TrainingWindow::nextQuestion() {
 
 void TrainingWindow::tick() {
     const qint64 limit = m_preferences.secondsPerQuestion;
-    const qint64 elapsedMs = m_questionStart.msecsTo(m_environment.now());
+    const qint64 elapsedMs = m_environment.elapsedMs() - m_questionStart;
     const qint64 left = limit - elapsedMs / 1000;
     m_clock->setText(clockText(left));
     if (elapsedMs >= limit * 1000) {
-        m_questionEnd = m_questionStart.addSecs(limit);
+        m_questionEnd = m_questionStart + limit * 1000;
         showSolution(QStringLiteral("Temps écoulé"));
     }
 }
@@ -612,8 +641,8 @@ void TrainingWindow::showCounts() {
 // The engine's own message when progress cannot be kept; the drill goes on regardless.
 void TrainingWindow::showProblems() {
     QStringList lines;
-    if (!m_store->canSave())
-        lines << m_store->problem();
+    if (const QString problem = m_store->problem(); !problem.isEmpty())
+        lines << problem; // the file left, or answers waiting for a busy file
     if (!m_settingsProblem.isEmpty())
         lines << m_settingsProblem;
     m_problem->setText(lines.join(QLatin1Char('\n')));
@@ -632,7 +661,7 @@ void TrainingWindow::timeChanged() {
     m_preferences.secondsPerQuestion = m_timeChoice->currentData().toInt();
     m_settingsProblem = saveTrainingPreferences(m_preferences);
     showProblems();
-    const bool running = m_drillPages->currentIndex() == 0 && !m_questionEnd.isValid();
+    const bool running = m_drillPages->currentIndex() == 0 && !m_questionEnd;
     m_clock->setVisible(m_preferences.secondsPerQuestion > 0);
     if (m_preferences.secondsPerQuestion > 0 && running) {
         m_timer->start();
@@ -698,7 +727,7 @@ const training::QuestionSet& TrainingWindow::questionSet(const training::Exercis
 void TrainingWindow::showDrill() {
     m_drillTab->setChecked(true);
     m_pages->setCurrentIndex(0);
-    if (m_drillStale)
+    if (m_drillStale || m_drill->dayIsOver(m_environment.now()))
         startDrill();
     m_answer->setFocus(Qt::OtherFocusReason);
 }

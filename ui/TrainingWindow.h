@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -45,6 +46,10 @@ class TileRow;
 struct TrainingEnvironment {
     QString progressPath; // the progress file; empty for the user's data folder
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    // Milliseconds from a monotonic clock, for question times: a change of the system's
+    // clock moves now() but not this.
+    std::function<qint64()> elapsedMs = monotonicClock();
+    static std::function<qint64()> monotonicClock();
 };
 
 class TrainingWindow : public QWidget {
@@ -97,8 +102,9 @@ private:
     TrainingPreferences m_preferences;
     QString m_settingsProblem;
 
-    QDateTime m_questionStart;
-    QDateTime m_questionEnd;   // when the solution came or the last word was found
+    qint64 m_questionStart = 0; // on the monotonic clock
+    // When the solution came or the last word was found; none while the question runs.
+    std::optional<qint64> m_questionEnd;
     bool m_drillStale = false; // a setting changed: the drill restarts on its page
 
     QPushButton* m_drillTab = nullptr;
