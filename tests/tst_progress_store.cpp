@@ -145,6 +145,7 @@ private slots:
     void folderNotWritable_data();
     void folderNotWritable();
     void twoConnections();
+    void windowsMakeOneNewFileAtOnce();
     void damagedIndexPage_data();
     void damagedIndexPage();
     void busyFileKeepsAnswersPending();
@@ -378,6 +379,27 @@ void ProgressStoreTest::twoConnections() {
     QVERIFY(other.record(answerFor(QStringLiteral("shared"), kNow.addDays(1), 2)));
     QCOMPARE(one.card(kKey, QStringLiteral("shared"))->reps, 2);
     QCOMPARE(one.known(kKey).size(), 2 * kEach + 21);
+}
+
+// Six processes open one file that does not exist yet, again and again: one makes it, and
+// every other takes it as ours, never as another program's file or a failure. The race is
+// narrow: the earlier code failed about one round in sixty here.
+void ProgressStoreTest::windowsMakeOneNewFileAtOnce() {
+    for (int round = 0; round < 40; ++round) {
+        const QString file = path(QStringLiteral("new%1.sqlite").arg(round));
+        std::vector<std::unique_ptr<QProcess>> windows;
+        for (int i = 0; i < 6; ++i) {
+            windows.push_back(std::make_unique<QProcess>());
+            windows.back()->start(QStringLiteral(PROGRESS_WRITER_PATH),
+                                  {QStringLiteral("check"), file});
+        }
+        for (const auto& window : windows) {
+            QVERIFY(window->waitForFinished(30000));
+            const QStringList lines = linesOf(*window);
+            QVERIFY2(lines.value(0) == QLatin1String("saves"),
+                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(lines.value(1))));
+        }
+    }
 }
 
 void ProgressStoreTest::damagedIndexPage_data() {

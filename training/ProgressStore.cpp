@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVariant>
 
 #include "FileCheck.h"
@@ -47,6 +48,21 @@ qint64 toMs(const QDateTime& time) {
 
 QString nativePath(const QString& path) {
     return QDir::toNativeSeparators(path);
+}
+
+// Write-ahead log: a window reading never waits for one writing, and a killed process loses
+// at most the answer it was writing. The switch needs the file to itself: another window
+// holding it may refuse it for a moment, so it is tried a few times, and again at the next
+// opening; the file works meanwhile with SQLite's rollback journal.
+bool switchToWal(StoreConnection& db) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        QSqlQuery query(db.database());
+        if (query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && query.next() &&
+            query.value(0).toString() == QLatin1String("wal"))
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
 }
 
 } // namespace
@@ -199,7 +215,8 @@ void ProgressStore::open() {
 // Opens the file with SQLite once it is known to be a database or empty: the problem met,
 // or nothing; `ours` false when it belongs to another program or version.
 QString ProgressStore::openFile(bool& ours, bool inWal) {
-    m_file = std::make_unique<StoreConnection>(m_filePath, kWriteBusyTimeoutMs);
+    // Opening waits for another window making the file; answers will not (see the end).
+    m_file = std::make_unique<StoreConnection>(m_filePath, kOpenBusyTimeoutMs);
     StoreConnection& db = *m_file;
     if (!db.open())
         return failureMessage(QStringLiteral("ouvert"), db.openError());
@@ -226,27 +243,24 @@ QString ProgressStore::openFile(bool& ours, bool inWal) {
     if (header->isNew()) {
         // A new file: the schema is created whole or not at all, by one window only. Another
         // may be making it now: this one waits for it, then looks again.
-        db.run(QStringLiteral("PRAGMA busy_timeout=%1").arg(kOpenBusyTimeoutMs));
-        error = db.run(QStringLiteral("PRAGMA journal_mode=WAL"));
-        if (!error)
-            error = db.transaction([&](StoreConnection& db) -> std::optional<QSqlError> {
-                header = readHeader();
-                if (!header)
-                    return error;
-                if (!header->isNew())
-                    return std::nullopt;
-                if (std::optional<QSqlError> failed = createSchema(db))
-                    return failed;
-                if (std::optional<QSqlError> failed = db.run(
-                        QStringLiteral("PRAGMA application_id=%1").arg(kProgressApplicationId)))
-                    return failed;
-                if (std::optional<QSqlError> failed =
-                        db.run(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)))
-                    return failed;
-                created = true;
+        inWal = switchToWal(db);
+        error = db.transaction([&](StoreConnection& db) -> std::optional<QSqlError> {
+            header = readHeader();
+            if (!header)
+                return error;
+            if (!header->isNew())
                 return std::nullopt;
-            });
-        db.run(QStringLiteral("PRAGMA busy_timeout=%1").arg(kWriteBusyTimeoutMs));
+            if (std::optional<QSqlError> failed = createSchema(db))
+                return failed;
+            if (std::optional<QSqlError> failed =
+                    db.run(QStringLiteral("PRAGMA application_id=%1").arg(kProgressApplicationId)))
+                return failed;
+            if (std::optional<QSqlError> failed =
+                    db.run(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)))
+                return failed;
+            created = true;
+            return std::nullopt;
+        });
         if (error)
             return failureMessage(QStringLiteral("créé"), *error);
     }
@@ -263,13 +277,14 @@ QString ProgressStore::openFile(bool& ours, bool inWal) {
                                   "récente de Vocabrel ; il est laissé tel quel et %2")
                 .arg(nativePath(m_filePath), notSaved());
         }
-        if (!inWal)
-            if (std::optional<QSqlError> failed = db.run(QStringLiteral("PRAGMA journal_mode=WAL")))
-                return failureMessage(QStringLiteral("ouvert"), *failed);
         // Every page is checked on a worker thread while the window reads what it needs;
         // nothing is written before the result is known.
         m_check = std::make_unique<FileCheck>(m_filePath);
     }
+    if (!inWal)
+        switchToWal(db);
+    // An answer waits only a moment for another program holding the file.
+    db.run(QStringLiteral("PRAGMA busy_timeout=%1").arg(kWriteBusyTimeoutMs));
     // Each answer reaches the disk before the next question is shown.
     db.run(QStringLiteral("PRAGMA synchronous=FULL"));
     return {};
