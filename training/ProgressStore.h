@@ -90,8 +90,9 @@ public:
                           const QDateTime& to) const;
 
     // Writes one answer and the question's new memory in one transaction, with the answers
-    // still pending before it. True when it reached the file, or memory once the file is
-    // left; false when the file is busy and the answer waits, pending, for the next write.
+    // still pending before it. True when it reached where progress is kept (the file, or
+    // memory once the file was left); false when it waits, pending, for a busy file, or
+    // found the file unusable and went to memory with the rest: problem() says which.
     bool record(const Answer& answer);
     // Writes the pending answers now if the file is free; true when none is left.
     bool writePending();
