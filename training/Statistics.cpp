@@ -67,7 +67,7 @@ StatisticsFigures statisticsFigures(const ProgressStore& store, const Exercise& 
                                     const std::function<const QuestionSet&(const Exercise&)>& setOf,
                                     const QDateTime& now) {
     StatisticsFigures figures;
-    figures.today = now.toLocalTime().date();
+    figures.today = localDay(now);
     QList<Exercise> exercises{current};
     for (const ProgressStore::CardRow& row : store.cards(QString()))
         if (std::optional<Exercise> exercise = exerciseFromKey(row.exerciseKey))
