@@ -2,6 +2,7 @@
 // notes a failed read for recoverFromFaults(), whatever it could return.
 #include "ProgressStore.h"
 
+#include "ProgressSchema.h"
 #include "StoreConnection.h"
 
 #include <QVariant>
@@ -28,13 +29,6 @@ constexpr Statement kAnswers{"answers", "SELECT answered, rating FROM answers WH
 constexpr Statement kRecent{
     "recent", "SELECT elapsed_ms, total FROM answers WHERE exercise = ? AND rating >= 3"
               " AND total > 0 ORDER BY answered DESC LIMIT ?"};
-qint64 toMs(const QDateTime& time) {
-    return time.isValid() ? time.toMSecsSinceEpoch() : 0;
-}
-
-QDateTime fromMs(qint64 ms) {
-    return ms == 0 ? QDateTime() : QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
-}
 
 } // namespace
 

@@ -46,6 +46,14 @@ const char* const kIndexes[] = {
 
 } // namespace
 
+qint64 toMs(const QDateTime& time) {
+    return time.isValid() ? time.toMSecsSinceEpoch() : 0;
+}
+
+QDateTime fromMs(qint64 ms) {
+    return ms == 0 ? QDateTime() : QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+}
+
 std::optional<QSqlError> createSchema(StoreConnection& db) {
     for (const Table& table : kTables)
         if (std::optional<QSqlError> error = db.run(QString::fromLatin1(table.create)))

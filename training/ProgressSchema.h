@@ -5,6 +5,7 @@
 
 #include "StoreConnection.h"
 
+#include <QDateTime>
 #include <QSqlError>
 
 #include <memory>
@@ -14,6 +15,10 @@ namespace training {
 
 // "VCBR": tells our file from another program's SQLite file.
 inline constexpr qint64 kProgressApplicationId = 0x56434252;
+
+// Times as the file keeps them: milliseconds since 1970 UTC, 0 for none.
+qint64 toMs(const QDateTime& time);
+QDateTime fromMs(qint64 ms);
 
 // Creates every table and index.
 std::optional<QSqlError> createSchema(StoreConnection& db);

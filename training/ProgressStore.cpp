@@ -42,10 +42,6 @@ constexpr Statement kWriteAnswer{
     "write answer", "INSERT INTO answers (exercise, question, answered, rating, elapsed_ms,"
                     " found, total, shown) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"};
 
-qint64 toMs(const QDateTime& time) {
-    return time.isValid() ? time.toMSecsSinceEpoch() : 0;
-}
-
 QString nativePath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
