@@ -424,6 +424,7 @@ void TrainingTest::gradeRule_data() {
     QTest::newRow("one missed") << 2 << 3 << false << 1000 << 10.0 << Rating::Again;
     QTest::newRow("all found but shown") << 3 << 3 << true << 1000 << 10.0 << Rating::Again;
     QTest::newRow("nothing found") << 0 << 3 << false << 1000 << 10.0 << Rating::Again;
+    QTest::newRow("quick, no usual time yet") << 3 << 3 << false << 100 << 0.0 << Rating::Good;
 }
 
 void TrainingTest::gradeRule() {
@@ -520,13 +521,14 @@ void TrainingTest::wholeDrill() {
         drill.submit(QStringLiteral("SEL"));
         QCOMPARE(drill.finish(5s, day(0, 9).addSecs(120)), Rating::Again);
 
-        // Both come back and are found quickly: Easy the same day.
+        // Both come back and are found quickly: Good, not Easy, while fewer than 20 good
+        // answers give a usual time.
         int minute = 15;
         for (const QString& text : {QStringLiteral("EST"), QStringLiteral("ELS")}) {
             QCOMPARE(drill.current().text, text);
             for (const QString& word : drill.missing())
                 QCOMPARE(drill.submit(word.toLower()), Verdict::Found);
-            QCOMPARE(drill.finish(1s, day(0, 9).addSecs(60 * minute++)), Rating::Easy);
+            QCOMPARE(drill.finish(1s, day(0, 9).addSecs(60 * minute++)), Rating::Good);
         }
         QVERIFY(drill.atEnd());
         const training::Summary summary = drill.summary();
@@ -635,7 +637,7 @@ void TrainingTest::newQuestionsPerDay() {
         training::Drill drill(*m_index, store, kAnagrams2, {2, 0.9}, day(0, 8));
         QCOMPARE(drill.newToday(), 2);
         drill.submit(QStringLiteral("ES"));
-        QCOMPARE(drill.finish(1s, day(0, 8)), Rating::Easy);
+        QCOMPARE(drill.finish(1s, day(0, 8)), Rating::Good);
     }
     {
         training::Drill drill(*m_index, store, kAnagrams2, {2, 0.9}, day(0, 20));
