@@ -4,6 +4,7 @@
 
 #include "CommandGuard.h"
 #include "Drill.h"
+#include "DrillKeyboard.h"
 #include "DrillTexts.h"
 #include "Exercise.h"
 #include "FoldedEdit.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,9 +33,9 @@ namespace {
 
 constexpr auto kTickMs = 200;
 
-const training::ExerciseKind kKinds[] = {training::ExerciseKind::Anagrams,
-                                         training::ExerciseKind::SevenPlusOne,
-                                         training::ExerciseKind::Hooks};
+const training::ExerciseKind kKinds[] = {
+    training::ExerciseKind::Anagrams, training::ExerciseKind::SevenPlusOne,
+    training::ExerciseKind::Hooks, training::ExerciseKind::Joker};
 
 } // namespace
 
@@ -72,8 +72,8 @@ QLayout* DrillPage::createChoices() {
     // The choice of exercise and of the time per question.
     m_exercise = new QComboBox(this);
     m_exercise->setObjectName(QStringLiteral("ExerciseChoice"));
-    m_exercise->addItems(
-        {QStringLiteral("Anagrammes"), QStringLiteral("Tirages 7+1"), QStringLiteral("Rallonges")});
+    m_exercise->addItems({QStringLiteral("Anagrammes"), QStringLiteral("Tirages 7+1"),
+                          QStringLiteral("Rallonges"), QStringLiteral("Tirages avec joker")});
     m_exercise->setCurrentIndex(m_preferences.exercise);
     m_length = new QSpinBox(this);
     m_length->setObjectName(QStringLiteral("AnagramLength"));
@@ -116,7 +116,7 @@ QWidget* DrillPage::createQuestion() {
     m_answer->setFont(layoutFont(QStringLiteral("System"), 15, true));
     m_answer->setMinimumHeight(28);
     m_answer->setMaxLength(22);
-    m_answer->setPlaceholderText(QStringLiteral("Un mot, puis Entrée"));
+    m_answer->setPlaceholderText(QStringLiteral("Un mot, puis Entrée ; Espace mélange"));
     setFieldColours(m_answer, kSkyBlue, Qt::black);
     m_counter = aquaLabel(QString(), question, 18);
     m_counter->setObjectName(QStringLiteral("Counter"));
@@ -151,41 +151,21 @@ QWidget* DrillPage::createQuestion() {
 
     m_solution = button(QStringLiteral("Solution (Échap)"), question, "ShowSolution");
     m_solution->setShortcut(Qt::Key_Escape);
+    m_shuffle = button(QStringLiteral("Mélanger (Espace)"), question, "Shuffle");
     m_next = button(QStringLiteral("Question suivante (Entrée)"), question, "NextQuestion");
-    for (QPushButton* b : {m_solution, m_next})
+    for (QPushButton* b : {m_solution, m_shuffle, m_next})
         b->setFocusPolicy(Qt::NoFocus);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_solution);
+    buttons->addWidget(m_shuffle);
     buttons->addStretch();
     buttons->addWidget(m_next);
     questionLayout->addLayout(buttons);
     return question;
 }
 
-// Escape in the answer field is the solution, whatever the field would do with it; Enter on
-// a choice goes back to the answer field.
-bool DrillPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-        return QWidget::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (watched == m_answer && key == Qt::Key_Escape) {
-        if (event->type() == QEvent::KeyPress)
-            runCommand([this] { solutionAsked(); });
-        event->accept();
-        return true;
-    }
-    if (watched != m_answer && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
-        event->type() == QEvent::KeyPress && m_answer->isVisible()) {
-        m_answer->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void DrillPage::connectControls() {
-    for (QWidget* field :
-         std::initializer_list<QWidget*>{m_answer, m_exercise, m_length, m_timeChoice})
-        field->installEventFilter(this);
+    auto* keyboard = new DrillKeyboard(m_answer, this);
     // Each handler runs through the guard of the main window's commands: an error, out of
     // memory included, is reported and the window stays usable.
     const auto guarded = [this](void (DrillPage::*handler)()) {
@@ -196,6 +176,9 @@ void DrillPage::connectControls() {
             [this] { runCommand([this] { foldTypedText(*m_answer); }); });
     connect(m_answer, &QLineEdit::returnPressed, this, guarded(&DrillPage::answer));
     connect(m_solution, &QPushButton::clicked, this, guarded(&DrillPage::solutionAsked));
+    connect(keyboard, &DrillKeyboard::solutionAsked, this, guarded(&DrillPage::solutionAsked));
+    connect(m_shuffle, &QPushButton::clicked, this, guarded(&DrillPage::shuffle));
+    connect(keyboard, &DrillKeyboard::shuffleAsked, this, guarded(&DrillPage::shuffle));
     connect(m_next, &QPushButton::clicked, this, guarded(&DrillPage::nextQuestion));
     connect(m_timer, &QTimer::timeout, this, guarded(&DrillPage::tick));
     connect(m_exercise, &QComboBox::currentIndexChanged, this, guarded(&DrillPage::choicesChanged));
@@ -214,6 +197,7 @@ void DrillPage::startDrill() {
     training::DrillSettings settings;
     settings.newPerDay = m_preferences.newPerDay;
     settings.desiredRetention = m_preferences.desiredRetention;
+    settings.reviewsPerDay = m_preferences.reviewsPerDay;
     m_drill = std::make_unique<training::Drill>(m_index, m_store, exercise, settings, m_now());
     m_drillStale = false;
     showCounts();
@@ -233,8 +217,9 @@ void DrillPage::showQuestion() {
     m_found->clear();
     m_missing->clear();
     m_solution->setEnabled(true);
+    m_shuffle->setEnabled(question.exercise.kind != training::ExerciseKind::Hooks);
     m_verdict->clear();
-    m_counter->setText(QStringLiteral("0 / %1").arg(m_drill->answerCount()));
+    showProgress();
     m_questionStart = m_now();
     m_questionEnd = {};
     m_clock->setVisible(m_preferences.secondsPerQuestion > 0);
@@ -248,42 +233,64 @@ void DrillPage::showQuestion() {
 }
 
 void DrillPage::answer() {
-    const QString word = m_answer->text().trimmed();
-    if (word.isEmpty()) {
+    const QString typed = m_answer->text().trimmed();
+    if (typed.isEmpty()) {
         nextQuestion();
         return;
     }
     m_answer->clear();
     if (m_drill->atEnd() || m_drillPages->currentIndex() != 0)
         return;
-    const training::Verdict verdict = m_drill->submit(word);
-    QString message = training::verdictMessage(verdict, m_drill->lastFolded());
+    const bool wasComplete = m_drill->complete();
+    QString message;
     QColor colour = kWarningColour;
-    switch (verdict) {
-    case training::Verdict::Found:
-        m_found->addItem(withGroup(m_drill->current(), m_drill->lastFolded()));
-        // Found after the solution: it moves from one list to the other.
-        for (QListWidgetItem* item :
-             m_missing->findItems(m_found->item(m_found->count() - 1)->text(), Qt::MatchExactly))
-            delete item;
-        m_counter->setText(
-            QStringLiteral("%1 / %2").arg(m_drill->foundCount()).arg(m_drill->answerCount()));
-        colour = kFoundColour;
-        if (m_drill->allFound() && !m_drill->solutionShown()) {
-            m_timer->stop();
-            m_questionEnd = m_now();
-            m_solution->setEnabled(false);
-            message += QStringLiteral(". Tous les mots sont trouvés ! Entrée : question suivante.");
+    if (m_drill->takesLetters() && training::Drill::isLetterAnswer(typed)) {
+        const QList<training::LetterVerdict> verdicts = m_drill->submitLetters(typed);
+        message = training::letterVerdictMessage(verdicts);
+        for (const training::LetterVerdict& verdict : verdicts) {
+            if (verdict.verdict == training::Verdict::Found)
+                m_found->addItem(QStringLiteral("+%1").arg(verdict.letter));
+            if (verdict.verdict != training::Verdict::NotFromLetters)
+                colour = kFoundColour;
         }
-        break;
-    case training::Verdict::AlreadyFound:
-        colour = kAlreadyColour;
-        break;
-    case training::Verdict::NotAWord:
-        colour = kWrongColour;
-        break;
-    case training::Verdict::NotFromLetters:
-        break;
+        if (colour != kFoundColour)
+            colour = kWrongColour;
+    } else {
+        const training::Verdict verdict = m_drill->submit(typed);
+        message = training::verdictMessage(verdict, m_drill->lastFolded());
+        switch (verdict) {
+        case training::Verdict::Found:
+            m_found->addItem(withGroup(m_drill->current(), m_drill->lastFolded()));
+            colour = kFoundColour;
+            if (m_missing->count() > 0) { // found after the words were shown: it moves over
+                m_missing->clear();
+                m_missing->addItems(missingLines(m_drill->current(), m_drill->missing()));
+            }
+            break;
+        case training::Verdict::AlreadyFound:
+            colour = kAlreadyColour;
+            break;
+        case training::Verdict::NotAWord:
+            colour = kWrongColour;
+            break;
+        case training::Verdict::NotFromLetters:
+            break;
+        }
+    }
+    showProgress();
+    if (!wasComplete && m_drill->complete() && !m_drill->solutionShown()) {
+        m_timer->stop();
+        m_questionEnd = m_now();
+        m_solution->setEnabled(false);
+        if (m_drill->allFound()) {
+            message += QStringLiteral(". Tous les mots sont trouvés ! Entrée : question suivante.");
+        } else {
+            // Done by letters: the words are there to look at, and the grade stays earned.
+            m_missing->clear();
+            m_missing->addItems(missingLines(m_drill->current(), m_drill->missing()));
+            message += QStringLiteral(". Toutes les lettres sont trouvées ! Entrée : question "
+                                      "suivante.");
+        }
     }
     showVerdict(message, colour);
 }
@@ -298,8 +305,7 @@ void DrillPage::showSolution(const QString& reason) {
     m_drill->showSolution();
     const QStringList missing = m_drill->missing();
     m_missing->clear();
-    for (const QString& word : missing)
-        m_missing->addItem(withGroup(m_drill->current(), word));
+    m_missing->addItems(missingLines(m_drill->current(), missing));
     m_solution->setEnabled(false);
     const QString count = missing.isEmpty() ? QStringLiteral("aucun mot ne manquait")
                           : missing.size() == 1
@@ -318,6 +324,11 @@ std::chrono::milliseconds DrillPage::questionTime() const {
 void DrillPage::nextQuestion() {
     if (m_drillPages->currentIndex() != 0 || m_drill->atEnd())
         return;
+    // Moving on from a question not done shows what was missing first; the next Enter goes on.
+    if (!m_drill->complete() && !m_drill->solutionShown()) {
+        showSolution(QStringLiteral("Question passée"));
+        return;
+    }
     m_timer->stop();
     const QString previous = m_drill->current().text;
     const QDateTime now = m_now();
@@ -353,6 +364,21 @@ void DrillPage::showSummary() {
     m_drillPages->setCurrentIndex(1);
     // The answer field is gone: the keyboard goes to the choice of another exercise.
     m_exercise->setFocus(Qt::OtherFocusReason);
+}
+
+void DrillPage::shuffle() {
+    if (m_drillPages->currentIndex() == 0 && m_shuffle->isEnabled())
+        m_tiles->setTiles(shuffledTiles(m_tiles->tiles()));
+}
+
+// Words found of the words; for 7+1 also the letters named of the letters that make a word.
+void DrillPage::showProgress() {
+    QString text = QStringLiteral("%1 / %2").arg(m_drill->foundCount()).arg(m_drill->answerCount());
+    if (m_drill->takesLetters())
+        text += QStringLiteral(" · lettres %1 / %2")
+                    .arg(m_drill->namedCount())
+                    .arg(m_drill->letterCount());
+    m_counter->setText(text);
 }
 
 void DrillPage::showVerdict(const QString& text, const QColor& colour) {

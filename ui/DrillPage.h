@@ -62,9 +62,6 @@ signals:
     // The drill wrote to the store, or was made anew: the store may have a problem to show.
     void storeUsed();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QLayout* createChoices();
     QWidget* createQuestion();
@@ -79,6 +76,8 @@ private:
     void tick();
     void showVerdict(const QString& text, const QColor& colour);
     void showCounts();
+    void showProgress();
+    void shuffle();
     void choicesChanged();
     void timeChanged();
     std::chrono::milliseconds questionTime() const;
@@ -107,6 +106,7 @@ private:
     QLabel* m_missingTitle = nullptr;
     QListWidget* m_missing = nullptr;
     QPushButton* m_solution = nullptr;
+    QPushButton* m_shuffle = nullptr;
     QPushButton* m_next = nullptr;
     SummaryPage* m_summary = nullptr;
     QTimer* m_timer = nullptr;
