@@ -10,6 +10,7 @@
 #include "Seams.h"
 #include "TileRow.h"
 #include "TrainingWindow.h"
+#include "WindowPlacement.h"
 #include "WordIndex.h"
 
 #include "DllFixture.h"
@@ -69,6 +70,7 @@ private slots:
     void partialAnswerShowsWhatWasMissing();
     void spaceShufflesTheTiles();
     void reviewsCappedMostOverdueFirst();
+    void placementOnA1280Screen();
 
 private:
     void openTraining();
@@ -373,6 +375,45 @@ void TrainingDrillsTest::reviewsCappedMostOverdueFirst() {
     cap->setValue(150);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
     QCOMPARE(text("DayCount"), QStringLiteral("À revoir aujourd'hui : 149 · Nouvelles : 0"));
+}
+
+// The main window centred on a 1280 × 1024 screen has no side wide enough for the training
+// window: it stands against the left edge, clear of the buttons, and the search window then
+// fits on the right, over neither.
+void TrainingDrillsTest::placementOnA1280Screen() {
+    const QRect screen(0, 0, 1280, 1024);
+    const QRect main(312, 208, 655, 607);
+    const QRect buttons = ui::kMainButtons.translated(main.topLeft());
+    QVERIFY(buttons.contains(QPoint(312 + 600, 208 + 30))); // the magnifier
+    QVERIFY(buttons.contains(QPoint(312 + 644, 208 + 80))); // the training button's corner
+    QVERIFY(buttons.contains(QPoint(312 + 550, 208 + 56))); // the duplicate button
+    const QSize trainingSize(600, 607);
+    const QSize searchSize(300, 607);
+
+    const QRect training = ui::placeBeside(main, buttons, trainingSize, screen, {});
+    QCOMPARE(training, QRect(QPoint(0, 208), trainingSize));
+    const QRect search = ui::placeBeside(main, buttons, searchSize, screen, {training});
+    QCOMPARE(search, QRect(QPoint(973, 208), searchSize));
+    for (const QRect& added : {training, search}) {
+        QVERIFY(screen.contains(added));
+        QVERIFY(!added.intersects(buttons));
+    }
+    QVERIFY(!search.intersects(main));
+    QVERIFY(!search.intersects(training));
+
+    // The other way round: the search window first, on the right; training then on the left.
+    const QRect searchFirst = ui::placeBeside(main, buttons, searchSize, screen, {});
+    QCOMPARE(searchFirst, search);
+    QCOMPARE(ui::placeBeside(main, buttons, trainingSize, screen, {searchFirst}), training);
+
+    // A wide screen: both beside the main window, over nothing.
+    const QRect wide(0, 0, 2560, 1440);
+    const QRect centred(952, 416, 655, 607);
+    const QRect wideButtons = ui::kMainButtons.translated(centred.topLeft());
+    const QRect right = ui::placeBeside(centred, wideButtons, trainingSize, wide, {});
+    QCOMPARE(right.topLeft(), QPoint(centred.right() + 7, 416));
+    const QRect left = ui::placeBeside(centred, wideButtons, searchSize, wide, {right});
+    QCOMPARE(left.topLeft(), QPoint(centred.left() - 6 - 300, 416));
 }
 
 QTEST_MAIN(TrainingDrillsTest)
