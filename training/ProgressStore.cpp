@@ -389,10 +389,11 @@ QList<ProgressStore::AnswerRow> ProgressStore::answers(const QString& exerciseKe
                                                        const QDateTime& to) const {
     QSqlQuery& query =
         exerciseKey.isEmpty()
-            ? m_db->statement("SELECT answered, rating FROM answers"
-                              " WHERE answered >= ? AND answered < ? ORDER BY answered")
-            : m_db->statement("SELECT answered, rating FROM answers WHERE exercise = ?"
-                              " AND answered >= ? AND answered < ? ORDER BY answered");
+            ? m_db->statement("SELECT answered, rating, exercise, question, elapsed_ms FROM"
+                              " answers WHERE answered >= ? AND answered < ? ORDER BY answered")
+            : m_db->statement("SELECT answered, rating, exercise, question, elapsed_ms FROM"
+                              " answers WHERE exercise = ? AND answered >= ? AND answered < ?"
+                              " ORDER BY answered");
     if (!exerciseKey.isEmpty())
         query.addBindValue(exerciseKey);
     query.addBindValue(toMs(from));
@@ -403,7 +404,9 @@ QList<ProgressStore::AnswerRow> ProgressStore::answers(const QString& exerciseKe
         return rows;
     }
     while (query.next())
-        rows.append({fromMs(query.value(0).toLongLong()), Rating(query.value(1).toInt())});
+        rows.append({fromMs(query.value(0).toLongLong()), Rating(query.value(1).toInt()),
+                     query.value(2).toString(), query.value(3).toString(),
+                     std::chrono::milliseconds(query.value(4).toLongLong())});
     query.finish();
     return rows;
 }

@@ -75,7 +75,7 @@ public:
     bool record(const Answer& answer);
 
     // For statistics: each stored question's state and due time (all exercises when the key
-    // is empty), and each answer's time and rating.
+    // is empty), and each answer's time, rating, question and time taken.
     struct CardRow {
         QString exerciseKey;
         CardState state;
@@ -85,6 +85,9 @@ public:
     struct AnswerRow {
         QDateTime answeredAt;
         Rating rating;
+        QString exerciseKey;
+        QString question;
+        std::chrono::milliseconds elapsed{0};
     };
     QList<AnswerRow> answers(const QString& exerciseKey, const QDateTime& from,
                              const QDateTime& to) const;

@@ -3,6 +3,7 @@
 #include "DrillPage.h"
 
 #include "CommandGuard.h"
+#include "DayReport.h"
 #include "Drill.h"
 #include "DrillKeyboard.h"
 #include "DrillTexts.h"
@@ -53,12 +54,20 @@ DrillPage::DrillPage(const lookups::WordIndex& index, training::ProgressStore& s
     m_dayCount->setObjectName(QStringLiteral("DayCount"));
     setTextColour(m_dayCount, kScoreGreen.lighter(130));
     layout->addWidget(m_dayCount);
+    m_dueEverywhere = aquaLabel(QString(), this);
+    m_dueEverywhere->setObjectName(QStringLiteral("DueEverywhere"));
+    m_dueEverywhere->setWordWrap(true);
+    layout->addWidget(m_dueEverywhere);
 
     m_drillPages = new QStackedWidget(this);
     layout->addWidget(m_drillPages, 1);
     m_drillPages->addWidget(createQuestion());
     m_summary = new SummaryPage(m_drillPages);
     m_drillPages->addWidget(m_summary);
+
+    connect(m_summary, &SummaryPage::dayChosen, this, [this](QDate day) {
+        m_summary->showDay(training::dayReport(m_store, day), m_now().toLocalTime().date());
+    });
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("QuestionTimer"));
@@ -201,6 +210,7 @@ void DrillPage::startDrill() {
     m_drill = std::make_unique<training::Drill>(m_index, m_store, exercise, settings, m_now());
     m_drillStale = false;
     showCounts();
+    showDueEverywhere();
     emit storeUsed();
     if (m_drill->atEnd())
         showSummary();
@@ -360,7 +370,9 @@ void DrillPage::tick() {
 void DrillPage::showSummary() {
     m_timer->stop();
     m_tiles->setTiles({});
-    m_summary->showSummary(m_drill->summary());
+    const QDate today = m_now().toLocalTime().date();
+    m_summary->showDay(training::dayReport(m_store, today), today);
+    showDueEverywhere();
     m_drillPages->setCurrentIndex(1);
     // The answer field is gone: the keyboard goes to the choice of another exercise.
     m_exercise->setFocus(Qt::OtherFocusReason);
@@ -390,6 +402,15 @@ void DrillPage::showCounts() {
     m_dayCount->setText(QStringLiteral("À revoir aujourd'hui : %1 · Nouvelles : %2")
                             .arg(m_drill->dueToday())
                             .arg(m_drill->newToday()));
+}
+
+// Every exercise's reviews left today, so that none is forgotten for the one on screen.
+void DrillPage::showDueEverywhere() {
+    const QString due = training::dueTodayText(
+        training::dueTodayEverywhere(m_store, m_now(), m_preferences.reviewsPerDay));
+    m_dueEverywhere->setText(due.isEmpty()
+                                 ? QStringLiteral("Plus rien à revoir aujourd'hui.")
+                                 : QStringLiteral("À revoir dans chaque exercice : %1").arg(due));
 }
 
 void DrillPage::choicesChanged() {

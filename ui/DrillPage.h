@@ -76,6 +76,7 @@ private:
     void tick();
     void showVerdict(const QString& text, const QColor& colour);
     void showCounts();
+    void showDueEverywhere();
     void showProgress();
     void shuffle();
     void choicesChanged();
@@ -96,6 +97,7 @@ private:
     QSpinBox* m_length = nullptr;
     QComboBox* m_timeChoice = nullptr;
     QLabel* m_dayCount = nullptr;
+    QLabel* m_dueEverywhere = nullptr;
     QStackedWidget* m_drillPages = nullptr; // the question, or the day's summary
     TileRow* m_tiles = nullptr;
     QLabel* m_counter = nullptr;
