@@ -9,6 +9,7 @@
 #include "QuestionSet.h"
 #include "Seams.h"
 #include "TileRow.h"
+#include "TrainingStatistics.h"
 #include "TrainingWindow.h"
 #include "WindowPlacement.h"
 #include "WordIndex.h"
@@ -18,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -71,6 +73,7 @@ private slots:
     void spaceShufflesTheTiles();
     void reviewsCappedMostOverdueFirst();
     void placementOnA1280Screen();
+    void theDayAsAWhole();
 
 private:
     void openTraining();
@@ -414,6 +417,97 @@ void TrainingDrillsTest::placementOnA1280Screen() {
     QCOMPARE(right.topLeft(), QPoint(centred.right() + 7, 416));
     const QRect left = ui::placeBeside(centred, wideButtons, searchSize, wide, {right});
     QCOMPARE(left.topLeft(), QPoint(centred.left() - 6 - 300, 416));
+}
+
+// Two sessions in a day: the summary covers both, the reviews due in every exercise show, the
+// missed racks list and copy, and the statistics draw each exercise apart, broken where a
+// day had no training.
+void TrainingDrillsTest::theDayAsAWhole() {
+    // Morning: one rack found in 12 s, one missed after 5 s.
+    openTraining();
+    QCOMPARE(text("DueEverywhere"), QStringLiteral("Plus rien à revoir aujourd'hui."));
+    for (const char* word : {"ENTRAIS", "RETINAS", "SENTIRA"}) {
+        m_now = m_now.addSecs(4);
+        typeLine(QLatin1String(word));
+    }
+    typeLine({});
+    QCOMPARE(shownRack(), QStringLiteral("AEILNRS"));
+    m_now = m_now.addSecs(5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    typeLine({});
+    m_window.reset();
+
+    // Afternoon: the missed rack is due; a 7+1 rack by letters, then the anagrams to the end.
+    m_now = QDateTime(m_now.date(), QTime(14, 0));
+    openTraining();
+    QCOMPARE(text("DueEverywhere"),
+             QStringLiteral("À revoir dans chaque exercice : Anagrammes 7 : 1"));
+    control<QComboBox>("ExerciseChoice")->setCurrentIndex(1);
+    control<QLineEdit>("Answer")->setFocus();
+    m_now = m_now.addSecs(10);
+    typeLine(QStringLiteral("c n t"));
+    typeLine({});
+    control<QComboBox>("ExerciseChoice")->setCurrentIndex(0);
+    control<QLineEdit>("Answer")->setFocus();
+    QCOMPARE(shownRack(), QStringLiteral("AEILNRS"));
+    m_now = m_now.addSecs(3);
+    typeLine(QStringLiteral("SALINER"));
+    typeLine({});
+    for (const char* word : {"LISTERA", "REALIST", "SALTIER"}) {
+        m_now = m_now.addSecs(5);
+        typeLine(QLatin1String(word));
+    }
+    typeLine({});
+    QVERIFY(control<QLabel>("Summary")->isVisible());
+    // 5 answers, 4 of them right; 12 + 5 + 10 + 3 + 15 seconds.
+    const QString summary = text("Summary");
+    QVERIFY2(summary.contains(QStringLiteral("Questions faites : 5")), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("Réussite : 80 %")), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("Temps passé : 45 s")), qPrintable(summary));
+    QCOMPARE(itemsOf(control<QListWidget>("MissedRacks")), QStringList{"Anagrammes (7) : AEILNRS"});
+    control<QPushButton>("CopyMissed")->click();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Anagrammes (7) : AEILNRS\n"));
+
+    // Two days later, another 7+1 rack; the first day's missed racks can still be listed.
+    m_now = m_now.addDays(2);
+    openTraining();
+    control<QComboBox>("ExerciseChoice")->setCurrentIndex(1);
+    control<QLineEdit>("Answer")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    typeLine({});
+    QCOMPARE(m_window->drill().summary().questions, 1);
+    control<QComboBox>("ExerciseChoice")->setCurrentIndex(0);
+    while (!control<QLabel>("Summary")->isVisible()) { // the anagrams due, answered
+        control<QLineEdit>("Answer")->setFocus();
+        for (const QString& word : m_window->drill().current().words)
+            typeLine(word);
+        typeLine({});
+    }
+    auto* day = control<QDateEdit>("MissedDay");
+    QCOMPARE(day->date(), m_now.date());
+    day->setFocus();
+    day->setDate(m_now.date().addDays(-2));
+    emit day->userDateChanged(day->date());
+    QCOMPARE(itemsOf(control<QListWidget>("MissedRacks")), QStringList{"Anagrammes (7) : AEILNRS"});
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    auto* statistics = m_window->findChild<ui::TrainingStatistics*>();
+    const auto dayOf = [](const QPointF& point) {
+        return QDateTime::fromMSecsSinceEpoch(qint64(point.x())).date();
+    };
+    const QDate first = m_now.date().addDays(-2);
+    const QList<QList<QPointF>> sevenPlusOne =
+        statistics->successLine(QStringLiteral("Tirages 7+1"));
+    QCOMPARE(sevenPlusOne.size(), 2); // the day between had no training: two pieces
+    QCOMPARE(dayOf(sevenPlusOne[0][0]), first);
+    QCOMPARE(sevenPlusOne[0][0].y(), 100.0);
+    QCOMPARE(dayOf(sevenPlusOne[1][0]), m_now.date());
+    QCOMPARE(sevenPlusOne[1][0].y(), 0.0);
+    const QList<QList<QPointF>> anagrams =
+        statistics->successLine(QStringLiteral("Anagrammes (7)"));
+    QCOMPARE(dayOf(anagrams[0][0]), first);
+    QCOMPARE(anagrams[0].size(), 1);
+    QCOMPARE(anagrams[0][0].y(), 75.0); // 3 of 4 on the first day
 }
 
 QTEST_MAIN(TrainingDrillsTest)

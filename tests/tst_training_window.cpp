@@ -456,10 +456,11 @@ void TrainingWindowTest::chartsShowTheStoredFigures() {
     QCOMPARE(statistics->labelledDays(), (QList<int>{0, 7, 14, 21, 28}));
 
     // The line: one point today, 2 of the 3 answers succeeded.
-    const QLineSeries& line = statistics->successLine();
-    QCOMPARE(line.count(), 1);
-    QCOMPARE(QDateTime::fromMSecsSinceEpoch(qint64(line.at(0).x())).date(), m_now.date());
-    QCOMPARE(qRound(line.at(0).y() * 100), qRound(200.0 / 3 * 100));
+    const QList<QList<QPointF>> line = statistics->successLine(QStringLiteral("Anagrammes (7)"));
+    QCOMPARE(line.size(), 1);
+    QCOMPARE(line[0].size(), 1);
+    QCOMPARE(QDateTime::fromMSecsSinceEpoch(qint64(line[0][0].x())).date(), m_now.date());
+    QCOMPARE(qRound(line[0][0].y() * 100), qRound(200.0 / 3 * 100));
 
     // Back to the questions from the keyboard.
     press(Qt::Key_Q, Qt::AltModifier);
