@@ -96,6 +96,7 @@ private slots:
     void wholeDrill();
     void dueBeforeTheDayEnds();
     void newQuestionsPerDay();
+    void easyOnceTheUsualTimeIsKnown();
 
 private:
     std::unique_ptr<DllFixture> m_fixture;
@@ -650,6 +651,35 @@ void TrainingTest::newQuestionsPerDay() {
     training::Drill none(*m_index, store, kAnagrams2, {0, 0.9}, day(1, 8));
     QVERIFY(none.atEnd());
     QCOMPARE(none.submit(QStringLiteral("ES")), Verdict::NotFromLetters);
+}
+
+// No answer is Easy until 20 good answers give a usual time; the answer that makes the
+// twentieth counts at once, within the same session.
+void TrainingTest::easyOnceTheUsualTimeIsKnown() {
+    training::ProgressStore store(m_data->filePath(QStringLiteral("progression.sqlite")));
+    const QString key = training::storageKey(kAnagrams2);
+    for (int i = 0; i < 19; ++i) {
+        training::Answer answer{key,
+                                QStringLiteral("OLD%1").arg(i),
+                                {},
+                                Rating::Good,
+                                day(-1, 8).addSecs(i),
+                                10s,
+                                1,
+                                1,
+                                false};
+        answer.card.due = day(30);
+        QVERIFY(store.record(answer));
+    }
+    training::Drill drill(*m_index, store, kAnagrams2, {6, 0.9}, day(0, 8));
+    drill.submit(QStringLiteral("ES"));
+    QCOMPARE(drill.finish(1s, day(0, 8)), Rating::Good); // the 20th: 1 s against 10 s usual
+    drill.submit(QStringLiteral("ET"));
+    drill.submit(QStringLiteral("TE"));
+    QCOMPARE(drill.finish(2s, day(0, 8).addSecs(10)), Rating::Easy);
+    drill.submit(QStringLiteral("EL"));
+    drill.submit(QStringLiteral("LE"));
+    QCOMPARE(drill.finish(40s, day(0, 8).addSecs(60)), Rating::Good);
 }
 
 QTEST_GUILESS_MAIN(TrainingTest)
