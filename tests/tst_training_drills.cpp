@@ -131,6 +131,8 @@ void TrainingDrillsTest::openTraining() {
     ui::TrainingEnvironment environment;
     environment.progressPath = progressPath();
     environment.now = [this] { return m_now; };
+    // The question clock follows the fake one.
+    environment.elapsedMs = [this] { return QDateTime(QDate(2026, 1, 1), QTime()).msecsTo(m_now); };
     m_window = std::make_unique<ui::TrainingWindow>(*m_streams, nullptr, environment);
     m_window->show();
     QApplication::setActiveWindow(m_window.get());

@@ -53,6 +53,8 @@ bool DrillKeyboard::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    if (press && isEnter(key->key()) && !m_answer->isVisible())
+        emit enterWithoutQuestion();
     if (!press || !m_answer->isVisible() || !m_answer->isEnabled())
         return false;
     if (isEnter(key->key())) {

@@ -42,9 +42,9 @@ const training::ExerciseKind kKinds[] = {
 
 DrillPage::DrillPage(const lookups::WordIndex& index, training::ProgressStore& store,
                      TrainingPreferences& preferences, std::function<QDateTime()> now,
-                     QWidget* parent)
+                     std::function<qint64()> elapsedMs, QWidget* parent)
     : QWidget(parent), m_index(index), m_store(store), m_preferences(preferences),
-      m_now(std::move(now)) {
+      m_now(std::move(now)), m_elapsedMs(std::move(elapsedMs)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
@@ -188,6 +188,15 @@ void DrillPage::connectControls() {
     connect(keyboard, &DrillKeyboard::solutionAsked, this, guarded(&DrillPage::solutionAsked));
     connect(m_shuffle, &QPushButton::clicked, this, guarded(&DrillPage::shuffle));
     connect(keyboard, &DrillKeyboard::shuffleAsked, this, guarded(&DrillPage::shuffle));
+    // The day's summary left on screen past midnight: Enter begins the new day.
+    connect(keyboard, &DrillKeyboard::enterWithoutQuestion, this, [this] {
+        runCommand([this] {
+            if (!m_drill->dayIsOver(m_now()))
+                return;
+            startDrill();
+            m_answer->setFocus(Qt::OtherFocusReason);
+        });
+    });
     connect(m_next, &QPushButton::clicked, this, guarded(&DrillPage::nextQuestion));
     connect(m_timer, &QTimer::timeout, this, guarded(&DrillPage::tick));
     connect(m_exercise, &QComboBox::currentIndexChanged, this, guarded(&DrillPage::choicesChanged));
@@ -230,8 +239,8 @@ void DrillPage::showQuestion() {
     m_shuffle->setEnabled(question.exercise.kind != training::ExerciseKind::Hooks);
     m_verdict->clear();
     showProgress();
-    m_questionStart = m_now();
-    m_questionEnd = {};
+    m_questionStart = m_elapsedMs();
+    m_questionEnd.reset();
     m_clock->setVisible(m_preferences.secondsPerQuestion > 0);
     if (m_preferences.secondsPerQuestion > 0) {
         m_clock->setText(clockText(m_preferences.secondsPerQuestion));
@@ -290,7 +299,7 @@ void DrillPage::answer() {
     showProgress();
     if (!wasComplete && m_drill->complete() && !m_drill->solutionShown()) {
         m_timer->stop();
-        m_questionEnd = m_now();
+        m_questionEnd = m_elapsedMs();
         m_solution->setEnabled(false);
         if (m_drill->allFound()) {
             message += QStringLiteral(". Tous les mots sont trouvés ! Entrée : question suivante.");
@@ -310,8 +319,8 @@ void DrillPage::showSolution(const QString& reason) {
     if (m_drillPages->currentIndex() != 0 || m_drill->solutionShown() || m_drill->allFound())
         return;
     m_timer->stop();
-    if (!m_questionEnd.isValid())
-        m_questionEnd = m_now();
+    if (!m_questionEnd)
+        m_questionEnd = m_elapsedMs();
     m_drill->showSolution();
     const QStringList missing = m_drill->missing();
     m_missing->clear();
@@ -327,8 +336,8 @@ void DrillPage::showSolution(const QString& reason) {
 }
 
 std::chrono::milliseconds DrillPage::questionTime() const {
-    const QDateTime end = m_questionEnd.isValid() ? m_questionEnd : m_now();
-    return std::chrono::milliseconds(std::max<qint64>(m_questionStart.msecsTo(end), 0));
+    const qint64 end = m_questionEnd.value_or(m_elapsedMs());
+    return std::chrono::milliseconds(std::max<qint64>(end - m_questionStart, 0));
 }
 
 void DrillPage::nextQuestion() {
@@ -343,6 +352,10 @@ void DrillPage::nextQuestion() {
     const QString previous = m_drill->current().text;
     const QDateTime now = m_now();
     m_drill->finish(questionTime(), now);
+    if (m_drill->dayIsOver(now)) {
+        startDrill(); // past midnight: the new day's queue and quota
+        return;
+    }
     showCounts();
     emit storeUsed();
     if (m_drill->atEnd()) {
@@ -358,11 +371,11 @@ void DrillPage::nextQuestion() {
 
 void DrillPage::tick() {
     const qint64 limit = m_preferences.secondsPerQuestion;
-    const qint64 elapsedMs = m_questionStart.msecsTo(m_now());
+    const qint64 elapsedMs = m_elapsedMs() - m_questionStart;
     const qint64 left = limit - elapsedMs / 1000;
     m_clock->setText(clockText(left));
     if (elapsedMs >= limit * 1000) {
-        m_questionEnd = m_questionStart.addSecs(limit);
+        m_questionEnd = m_questionStart + limit * 1000;
         showSolution(QStringLiteral("Temps écoulé"));
     }
 }
@@ -424,7 +437,7 @@ void DrillPage::choicesChanged() {
 void DrillPage::timeChanged() {
     m_preferences.secondsPerQuestion = m_timeChoice->currentData().toInt();
     emit preferencesChanged();
-    const bool running = m_drillPages->currentIndex() == 0 && !m_questionEnd.isValid();
+    const bool running = m_drillPages->currentIndex() == 0 && !m_questionEnd;
     m_clock->setVisible(m_preferences.secondsPerQuestion > 0);
     if (m_preferences.secondsPerQuestion > 0 && running) {
         m_timer->start();
@@ -435,7 +448,7 @@ void DrillPage::timeChanged() {
 }
 
 void DrillPage::showAgain() {
-    if (m_drillStale)
+    if (m_drillStale || m_drill->dayIsOver(m_now()))
         startDrill();
     m_answer->setFocus(Qt::OtherFocusReason);
 }
