@@ -43,8 +43,7 @@ StatisticsPage::StatisticsPage(const lookups::WordIndex& index,
     m_retention->setSuffix(QStringLiteral(" %"));
     m_retention->setValue(int(preferences.desiredRetention * 100 + 0.5));
     auto* settingsRow = new QHBoxLayout;
-    settingsRow->addWidget(
-        fieldLabel(QStringLiteral("&Nouvelles questions par jour :"), m_newPerDay, this));
+    settingsRow->addWidget(fieldLabel(QStringLiteral("&Nouvelles par jour :"), m_newPerDay, this));
     settingsRow->addWidget(m_newPerDay);
     settingsRow->addSpacing(12);
     settingsRow->addWidget(
