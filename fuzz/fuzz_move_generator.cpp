@@ -1,5 +1,5 @@
 // The move generator against the plain brute-force generator: for any small dictionary, any
-// tiles scattered on the board (jokers among them) and any rack of up to 5 tiles with up to
+// tiles scattered on the board (jokers among them) and any rack of up to 4 tiles with up to
 // 2 jokers, it lists exactly the legal moves, each with the brute force's score.
 #include "FuzzSupport.h"
 
@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         board.set(row, column, tile);
     }
     std::string rack;
-    const int rackSize = input.ConsumeIntegralInRange<int>(0, 5);
+    // Up to 4 tiles keeps the brute force fast enough for thousands of runs a minute.
+    const int rackSize = input.ConsumeIntegralInRange<int>(0, 4);
     int jokers = 0;
     for (int i = 0; i < rackSize; ++i) {
         if (jokers < 2 && input.ConsumeIntegralInRange<int>(0, 5) == 0) {
