@@ -7,13 +7,17 @@
 #include "DuplicateWindow.h"
 #include "LengthStreams.h"
 #include "Notation.h"
+#include "ProgressStore.h"
 #include "Seams.h"
 #include "TileRow.h"
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -49,6 +53,7 @@ private slots:
     void refusedMovesAreExplained();
     void passAndClock();
     void typedSeedReplaysTheDraws();
+    void damagedProgressFileIsLeftAlone();
 
 private:
     ui::DuplicateWindow& open(int secondsPerMove = 0);
@@ -78,6 +83,8 @@ void DuplicateWindowTest::initTestCase() {
 }
 
 void DuplicateWindowTest::init() {
+    QFile::remove(m_home.filePath(QStringLiteral("data/progression.sqlite")));
+    QFile::remove(m_home.filePath(QStringLiteral("config/Vocabrel/vocabrel.conf")));
     m_fixture = std::make_unique<DllFixture>();
     m_fixture->writeEmptyLengthLists();
     m_fixture->writeLengthList(2, kTwos);
@@ -191,6 +198,56 @@ void DuplicateWindowTest::wholeGameFromTheKeyboard() {
                      .arg(percent)),
              qPrintable(text("Message")));
     QVERIFY(!control<QLineEdit>("Coup")->isEnabled());
+
+    // The game is kept with the progress and listed with its percentage, here and in the
+    // next window.
+    const QString listed =
+        QStringLiteral("partie n° 77 — %1 / %2 (%3 %)").arg(mine).arg(tops).arg(percent);
+    auto* games = control<QListWidget>("Parties");
+    QCOMPARE(games->count(), 1);
+    QVERIFY2(games->item(0)->text().contains(listed), qPrintable(games->item(0)->text()));
+    const QList<training::FinishedGame> kept = window.store().games();
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept[0].sheet.size(), turn);
+    for (int row = 0; row < turn; ++row) {
+        QCOMPARE(kept[0].sheet[row].top, sheet->item(row, 2)->text());
+        QCOMPARE(kept[0].sheet[row].playedScore, sheet->item(row, 5)->text().toInt());
+    }
+    m_window.reset();
+    QVERIFY(open()
+                .findChild<QListWidget*>(QStringLiteral("Parties"))
+                ->item(0)
+                ->text()
+                .contains(listed));
+}
+
+// A progress file that is not ours is left as it is: the window says so, and the game is
+// kept for the session.
+void DuplicateWindowTest::damagedProgressFileIsLeftAlone() {
+    const QString path = m_home.filePath(QStringLiteral("data/progression.sqlite"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    const QByteArray text = "pas une base\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    ui::DuplicateWindow& window = open();
+    QTRY_VERIFY(control<QLabel>("ProblemeSauvegarde")->isVisible());
+    QVERIFY(control<QLabel>("ProblemeSauvegarde")
+                ->text()
+                .contains(QStringLiteral("n'est pas un fichier de progression")));
+    const game::DuplicateGame* game = window.currentGame();
+    while (!game->over()) {
+        control<QPushButton>("Passer")->click();
+        if (!game->over())
+            control<QPushButton>("Suivant")->click();
+    }
+    QCOMPARE(control<QListWidget>("Parties")->count(), 1);
+    QVERIFY(control<QListWidget>("Parties")->item(0)->text().contains(QStringLiteral("(0,0 %)")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), text);
 }
 
 void DuplicateWindowTest::refusedMovesAreExplained() {

@@ -38,6 +38,18 @@ training::Answer answerFor(const QString& question, const QDateTime& at, int rep
 
 const QDateTime kNow = QDateTime(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC);
 
+training::FinishedGame gameFor(quint64 seed, const QDateTime& at) {
+    training::FinishedGame game;
+    game.seed = seed;
+    game.finishedAt = at;
+    game.sheet = {{1, QStringLiteral("AEINRST"), QStringLiteral("H4 TANIERES"), 74,
+                   QStringLiteral("H8 ENTRAIS"), 66},
+                  {2, QStringLiteral("E?BUZLA"), QStringLiteral("4C ZEBu"), 39, QString(), 0}};
+    game.playerTotal = 66;
+    game.topTotal = 113;
+    return game;
+}
+
 QByteArray bytesOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -92,6 +104,8 @@ private slots:
     void folderNotWritable_data();
     void folderNotWritable();
     void twoConnections();
+    void gamesSavedAndReopened();
+    void fileFromBeforeGamesGetsTheirTables();
 
 private:
     QString path(const QString& name = QStringLiteral("progression.sqlite")) const {
@@ -229,6 +243,9 @@ void ProgressStoreTest::fileLeftUntouched() {
         QVERIFY(store.record(answerFor(QStringLiteral("AEINRST"), kNow)));
         QVERIFY(store.card(kKey, QStringLiteral("AEINRST")));
         QCOMPARE(store.due(kKey, kNow.addDays(3)).size(), 1);
+        // So do duplicate games.
+        QVERIFY(store.recordGame(gameFor(12, kNow)));
+        QCOMPARE(store.games(), QList<training::FinishedGame>{gameFor(12, kNow)});
     }
     QCOMPARE(bytesOf(file), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
@@ -314,6 +331,46 @@ void ProgressStoreTest::twoConnections() {
     QVERIFY(other.record(answerFor(QStringLiteral("shared"), kNow.addDays(1), 2)));
     QCOMPARE(one.card(kKey, QStringLiteral("shared"))->reps, 2);
     QCOMPARE(one.known(kKey).size(), 2 * kEach + 21);
+}
+
+// Finished games keep their totals and sheet, the last one first.
+void ProgressStoreTest::gamesSavedAndReopened() {
+    {
+        ProgressStore store(path());
+        QVERIFY(store.games().isEmpty());
+        QVERIFY(store.recordGame(gameFor(7, kNow)));
+        QVERIFY(store.recordGame(gameFor(999999999, kNow.addSecs(60))));
+        QVERIFY(store.record(answerFor(QStringLiteral("AEINRST"), kNow)));
+    }
+    ProgressStore store(path());
+    QVERIFY(store.canSave());
+    const QList<training::FinishedGame> games = store.games();
+    QCOMPARE(games.size(), 2);
+    QCOMPARE(games[0], gameFor(999999999, kNow.addSecs(60)));
+    QCOMPARE(games[1], gameFor(7, kNow));
+    QCOMPARE(games[1].percent(), 100.0 * 66 / 113);
+    QVERIFY(store.card(kKey, QStringLiteral("AEINRST")));
+}
+
+// A progress file written before duplicate games existed keeps its answers and its version,
+// and gets the games' tables.
+void ProgressStoreTest::fileFromBeforeGamesGetsTheirTables() {
+    makeStore(path(), 3);
+    sqlValue(path(), QStringLiteral("DROP TABLE game_moves"));
+    sqlValue(path(), QStringLiteral("DROP TABLE games"));
+    QCOMPARE(sqlValue(path(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = "
+                                             "'games'"))
+                 .toInt(),
+             0);
+    {
+        ProgressStore store(path());
+        QVERIFY2(store.canSave(), qPrintable(store.problem()));
+        QCOMPARE(store.known(kKey).size(), 3);
+        QVERIFY(store.recordGame(gameFor(5, kNow)));
+    }
+    QCOMPARE(sqlValue(path(), QStringLiteral("PRAGMA user_version")).toInt(),
+             ProgressStore::kSchemaVersion);
+    QCOMPARE(sqlValue(path(), QStringLiteral("SELECT count(*) FROM game_moves")).toInt(), 2);
 }
 
 QTEST_GUILESS_MAIN(ProgressStoreTest)

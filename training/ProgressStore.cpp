@@ -39,7 +39,18 @@ const char* const kSchema[] = {
     " answered INTEGER NOT NULL, rating INTEGER NOT NULL, elapsed_ms INTEGER NOT NULL,"
     " found INTEGER NOT NULL, total INTEGER NOT NULL, shown INTEGER NOT NULL)",
     "CREATE INDEX answers_time ON answers (exercise, answered)",
+    // Duplicate games. Added to files made before them when they are opened, without a new
+    // schema version: an older program reading the file just ignores them.
+    "CREATE TABLE IF NOT EXISTS games ("
+    " id INTEGER PRIMARY KEY, seed INTEGER NOT NULL, finished INTEGER NOT NULL,"
+    " player INTEGER NOT NULL, tops INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS game_moves ("
+    " game INTEGER NOT NULL, number INTEGER NOT NULL, rack TEXT NOT NULL, top TEXT NOT NULL,"
+    " top_score INTEGER NOT NULL, played TEXT NOT NULL, played_score INTEGER NOT NULL,"
+    " PRIMARY KEY (game, number)) WITHOUT ROWID",
 };
+// The statements of kSchema that make the games' tables.
+constexpr size_t kFirstGameTable = 4;
 
 qint64 toMs(const QDateTime& time) {
     return time.isValid() ? time.toMSecsSinceEpoch() : 0;
@@ -230,6 +241,25 @@ QString ProgressStore::openFile() {
         // Our file: the root of each table must read, or it is damaged.
         if (!query.exec(QStringLiteral("SELECT 1 FROM questions LIMIT 1")) ||
             !query.exec(QStringLiteral("SELECT 1 FROM answers LIMIT 1")))
+            return failureMessage(QStringLiteral("lu"), query.lastError());
+        // A file from before the duplicate games gets their tables.
+        const std::optional<qint64> gameTables = single(QStringLiteral(
+            "SELECT count(*) FROM sqlite_master WHERE name IN ('games', 'game_moves')"));
+        if (!gameTables)
+            return failureMessage(QStringLiteral("lu"), query.lastError());
+        if (*gameTables < 2) {
+            bool ok = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            for (size_t i = kFirstGameTable; i < std::size(kSchema); ++i)
+                ok = ok && query.exec(QString::fromLatin1(kSchema[i]));
+            ok = ok && query.exec(QStringLiteral("COMMIT"));
+            if (!ok) {
+                const QSqlError error = query.lastError();
+                query.exec(QStringLiteral("ROLLBACK"));
+                return failureMessage(QStringLiteral("mis à jour"), error);
+            }
+        }
+        if (!query.exec(QStringLiteral("SELECT 1 FROM games LIMIT 1")) ||
+            !query.exec(QStringLiteral("SELECT 1 FROM game_moves LIMIT 1")))
             return failureMessage(QStringLiteral("lu"), query.lastError());
         if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
             return failureMessage(QStringLiteral("ouvert"), query.lastError());
@@ -423,6 +453,92 @@ QList<double> ProgressStore::recentSecondsPerWord(const QString& exerciseKey, in
         seconds.append(query.value(0).toDouble() / 1000.0 / query.value(1).toDouble());
     query.finish();
     return seconds;
+}
+
+bool ProgressStore::recordGame(const FinishedGame& game) {
+    const auto write = [&]() -> std::optional<QSqlError> {
+        QSqlQuery& begin = m_db->statement("BEGIN IMMEDIATE");
+        if (!begin.exec())
+            return begin.lastError();
+        std::optional<QSqlError> error;
+        QSqlQuery& row =
+            m_db->statement("INSERT INTO games (seed, finished, player, tops) VALUES (?, ?, ?, ?)");
+        row.addBindValue(qint64(game.seed));
+        row.addBindValue(toMs(game.finishedAt));
+        row.addBindValue(game.playerTotal);
+        row.addBindValue(game.topTotal);
+        if (!row.exec())
+            error = row.lastError();
+        const QVariant id = row.lastInsertId();
+        QSqlQuery& move = m_db->statement(
+            "INSERT INTO game_moves (game, number, rack, top, top_score, played, played_score)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?)");
+        for (qsizetype i = 0; !error && i < game.sheet.size(); ++i) {
+            const GameSheetRow& line = game.sheet[i];
+            move.addBindValue(id);
+            move.addBindValue(line.number);
+            // An empty text is stored as one, not as NULL.
+            const auto text = [](const QString& t) { return t.isNull() ? QStringLiteral("") : t; };
+            move.addBindValue(text(line.rack));
+            move.addBindValue(text(line.top));
+            move.addBindValue(line.topScore);
+            move.addBindValue(text(line.played));
+            move.addBindValue(line.playedScore);
+            if (!move.exec())
+                error = move.lastError();
+        }
+        QSqlQuery& commit = m_db->statement("COMMIT");
+        if (!error && !commit.exec())
+            error = commit.lastError();
+        if (error)
+            m_db->statement("ROLLBACK").exec();
+        return error;
+    };
+    const std::optional<QSqlError> error = write();
+    if (!error)
+        return true;
+    const bool wasSaving = canSave();
+    failed(QStringLiteral("écrit"), *error);
+    if (wasSaving && !canSave())
+        write(); // kept in memory for the rest of the session
+    return false;
+}
+
+QList<FinishedGame> ProgressStore::games() const {
+    QList<FinishedGame> games;
+    QList<qint64> ids;
+    QSqlQuery& query = m_db->statement(
+        "SELECT id, seed, finished, player, tops FROM games ORDER BY finished DESC, id DESC");
+    if (!query.exec()) {
+        failed(QStringLiteral("lu"), query.lastError());
+        return games;
+    }
+    while (query.next()) {
+        ids.append(query.value(0).toLongLong());
+        FinishedGame game;
+        game.seed = quint64(query.value(1).toLongLong());
+        game.finishedAt = fromMs(query.value(2).toLongLong());
+        game.playerTotal = query.value(3).toInt();
+        game.topTotal = query.value(4).toInt();
+        games.append(game);
+    }
+    query.finish();
+    QSqlQuery& moves =
+        m_db->statement("SELECT number, rack, top, top_score, played, played_score FROM game_moves"
+                        " WHERE game = ? ORDER BY number");
+    for (qsizetype i = 0; i < games.size(); ++i) {
+        moves.addBindValue(ids[i]);
+        if (!moves.exec()) {
+            failed(QStringLiteral("lu"), moves.lastError());
+            return {};
+        }
+        while (moves.next())
+            games[i].sheet.append({moves.value(0).toInt(), moves.value(1).toString(),
+                                   moves.value(2).toString(), moves.value(3).toInt(),
+                                   moves.value(4).toString(), moves.value(5).toInt()});
+        moves.finish();
+    }
+    return games;
 }
 
 } // namespace training

@@ -3,6 +3,7 @@
 // only, for this session, with a French message saying why.
 #pragma once
 
+#include "FinishedGame.h"
 #include "Fsrs.h"
 
 #include <QDate>
@@ -91,6 +92,12 @@ public:
     // Time taken by the last `count` answers of an exercise rated Good or Easy, per answer
     // word, for judging what is quick.
     QList<double> recentSecondsPerWord(const QString& exerciseKey, int count) const;
+
+    // Writes a finished duplicate game and its sheet in one transaction. False when it could
+    // not be written: it is then kept in memory and problem() says why.
+    bool recordGame(const FinishedGame& game);
+    // The finished games, the last one first.
+    QList<FinishedGame> games() const;
 
 private:
     class Connection;

@@ -106,7 +106,10 @@ struct DuplicateWindow::Building {
 
 DuplicateWindow::DuplicateWindow(const wordlists::LengthStreams& streams, QWidget* parent,
                                  DuplicateEnvironment environment)
-    : QWidget(parent, Qt::Window), m_environment(std::move(environment)) {
+    : QWidget(parent, Qt::Window), m_environment(std::move(environment)),
+      m_store(m_environment.progressPath.isEmpty()
+                  ? std::make_unique<training::ProgressStore>()
+                  : std::make_unique<training::ProgressStore>(m_environment.progressPath)) {
     if (!m_environment.randomSeed)
         m_environment.randomSeed = [] {
             return QRandomGenerator::system()->bounded(quint64(1), quint64(kMaxSeed) + 1);
@@ -116,6 +119,7 @@ DuplicateWindow::DuplicateWindow(const wordlists::LengthStreams& streams, QWidge
     setFont(layoutFont(kMsSansSerif, 11, false));
     setBackground(this, kTeal);
     createControls();
+    showGames();
     startBuilding(streams);
 }
 
@@ -300,6 +304,7 @@ void DuplicateWindow::newGame() {
     m_seed->setText(QString::number(seed));
     m_game = std::make_unique<game::DuplicateGame>(*m_dawg, seed);
     m_playerTotal = 0;
+    m_sheetRows.clear();
     m_sheet->setRowCount(0);
     m_board->setMarked({});
     showTurn();
@@ -391,6 +396,7 @@ void DuplicateWindow::conclude(const QString& playerMove, int playerScore, const
     const QString rack = QString::fromStdString(m_game->rack());
     const QString topText = QString::fromStdString(game::notation(top));
     m_playerTotal += playerScore;
+    m_sheetRows.append({number, rack, topText, top.score, playerMove, playerScore});
     const int row = m_sheet->rowCount();
     m_sheet->insertRow(row);
     const QStringList cells = {QString::number(number),
@@ -464,9 +470,32 @@ void DuplicateWindow::finishGame() {
     m_message->setText(text);
     m_turnLabel->setText(QStringLiteral("Partie n° %1 terminée").arg(m_game->seed()));
     m_newGame->setFocus();
+    if (!m_sheetRows.isEmpty()) {
+        training::FinishedGame finished;
+        finished.seed = m_game->seed();
+        finished.finishedAt = QDateTime::currentDateTimeUtc();
+        finished.playerTotal = m_playerTotal;
+        finished.topTotal = tops;
+        finished.sheet = m_sheetRows;
+        m_store->recordGame(finished);
+        showGames();
+    }
     emit gameFinished();
 }
 
-void DuplicateWindow::showGames() {}
+void DuplicateWindow::showGames() {
+    m_games->clear();
+    const QLocale french(QLocale::French);
+    for (const training::FinishedGame& game : m_store->games())
+        m_games->addItem(QStringLiteral("%1 — partie n° %2 — %3 / %4 (%5 %)")
+                             .arg(french.toString(game.finishedAt.toLocalTime(),
+                                                  QStringLiteral("d MMM yyyy HH:mm")))
+                             .arg(game.seed)
+                             .arg(game.playerTotal)
+                             .arg(game.topTotal)
+                             .arg(frenchNumber(game.percent())));
+    m_storeProblem->setText(m_store->problem());
+    m_storeProblem->setVisible(!m_store->canSave());
+}
 
 } // namespace ui

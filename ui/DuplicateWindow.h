@@ -5,6 +5,8 @@
 // its own, so that neither window waits for it.
 #pragma once
 
+#include "FinishedGame.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -55,6 +57,8 @@ public:
 
     // Whether the move structure is built and a game can be played.
     bool ready() const { return m_dawg != nullptr; }
+    // The progress file the finished games are kept in.
+    const training::ProgressStore& store() const { return *m_store; }
     // The game being played, none before the structure is built.
     const game::DuplicateGame* currentGame() const { return m_game.get(); }
     int playerTotal() const { return m_playerTotal; }
@@ -94,6 +98,7 @@ private:
     std::unique_ptr<game::DuplicateGame> m_game;
     std::unique_ptr<training::ProgressStore> m_store;
     int m_playerTotal = 0;
+    QList<training::GameSheetRow> m_sheetRows;
     int m_secondsLeft = 0;
 
     BoardView* m_board = nullptr;
