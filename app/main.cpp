@@ -2,6 +2,7 @@
 // and the window, the event loop, and the standard report for whatever escapes.
 #include "LengthStreams.h"
 #include "PlatformError.h"
+#include "ProgramNames.h"
 #include "Reports.h"
 #include "Translations.h"
 #include "Unit1.h"
@@ -32,6 +33,8 @@ int main(int argc, char* argv[]) {
     wordlists::LengthStreams lengthStreams;
 
     QApplication application(argc, argv);
+    // Settings and progress in fixed folders, whatever the executable is called.
+    platform::setProgramNames();
     // The file dialog and its questions in French, like the rest of the program.
     ui::installFrenchTranslations();
     try {
