@@ -9,7 +9,6 @@
 #include "DrillTexts.h"
 #include "Exercise.h"
 #include "FoldedEdit.h"
-#include "Fonts.h"
 #include "Layout.h"
 #include "SummaryPage.h"
 #include "TileRow.h"
@@ -17,8 +16,6 @@
 #include "TrainingWidgets.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
