@@ -4,6 +4,7 @@
 // seeded with every row it still gives, with a French message saying why.
 #pragma once
 
+#include "FinishedGame.h"
 #include "Fsrs.h"
 #include "StoreConnection.h"
 
@@ -105,7 +106,7 @@ public:
     bool faultNoted() const;
 
     // For statistics: each stored question's state and due time (all exercises when the key
-    // is empty), and each answer's time and rating.
+    // is empty), and each answer's time, rating, question and time taken.
     struct CardRow {
         QString exerciseKey;
         CardState state;
@@ -115,12 +116,21 @@ public:
     struct AnswerRow {
         QDateTime answeredAt;
         Rating rating;
+        QString exerciseKey;
+        QString question;
+        std::chrono::milliseconds elapsed{0};
     };
     QList<AnswerRow> answers(const QString& exerciseKey, const QDateTime& from,
                              const QDateTime& to) const;
     // Time taken by the last `count` answers of an exercise rated Good or Easy, per answer
     // word, for judging what is quick.
     QList<double> recentSecondsPerWord(const QString& exerciseKey, int count) const;
+
+    // Writes a finished duplicate game and its sheet in one transaction, as record() writes
+    // an answer, and returns as it does.
+    bool recordGame(const FinishedGame& game);
+    // The finished games, the last one first.
+    QList<FinishedGame> games() const;
 
     // Writes one record's rows: one transaction with the records still pending before it,
     // kept pending while the file is busy, moved to memory with the rest when the file is
