@@ -70,6 +70,8 @@ signals:
 
 private:
     enum class Phase { Preparing, Playing, Showing, Over };
+    // The progress bar's range while the move structure is built.
+    static constexpr int kProgressSteps = 1000;
 
     void createControls();
     void startBuilding(const wordlists::LengthStreams& streams);
