@@ -139,7 +139,16 @@ private:
         extendRight(node, m_anchor, length);
         if (limit == 0)
             return;
-        for (std::uint32_t rest = m_dawg.letters(node); rest != 0; rest &= rest - 1) {
+        placeEach(node, m_dawg.letters(node), length,
+                  [&](Dawg::Node next) { leftPart(next, limit - 1, length + 1); });
+    }
+
+    // Places at `length` each tile of the rack that spells one of `letters` after `node`, the
+    // letter itself or a joker, and goes on from there; the rack and the word are as before
+    // afterwards.
+    template <typename GoOn>
+    void placeEach(Dawg::Node node, std::uint32_t letters, int length, GoOn&& goOn) {
+        for (std::uint32_t rest = letters; rest != 0; rest &= rest - 1) {
             const int letter = __builtin_ctz(rest);
             const Dawg::Node next = m_dawg.child(node, letter);
             for (int slot : {letter, kJokerSlot}) {
@@ -149,7 +158,7 @@ private:
                 --m_tiles;
                 m_word[size_t(length)] = char((slot == kJokerSlot ? 'a' : 'A') + letter);
                 m_placed |= std::uint16_t(1u << length);
-                leftPart(next, limit - 1, length + 1);
+                goOn(next);
                 m_placed &= std::uint16_t(~(1u << length));
                 ++m_tiles;
                 ++m_rack[size_t(slot)];
@@ -172,22 +181,8 @@ private:
         if (column == kBoardSize || m_tiles == 0)
             return;
         const size_t sq = square(m_row, column);
-        for (std::uint32_t rest = m_dawg.letters(node) & m_cross[sq]; rest != 0; rest &= rest - 1) {
-            const int letter = __builtin_ctz(rest);
-            const Dawg::Node next = m_dawg.child(node, letter);
-            for (int slot : {letter, kJokerSlot}) {
-                if (m_rack[size_t(slot)] == 0)
-                    continue;
-                --m_rack[size_t(slot)];
-                --m_tiles;
-                m_word[size_t(length)] = char((slot == kJokerSlot ? 'a' : 'A') + letter);
-                m_placed |= std::uint16_t(1u << length);
-                extendRight(next, column + 1, length + 1);
-                m_placed &= std::uint16_t(~(1u << length));
-                ++m_tiles;
-                ++m_rack[size_t(slot)];
-            }
-        }
+        placeEach(node, m_dawg.letters(node) & m_cross[sq], length,
+                  [&](Dawg::Node next) { extendRight(next, column + 1, length + 1); });
     }
 
     void record(int end, int length) {
