@@ -5,30 +5,22 @@
 #include "DuplicateWindow.h"
 #include "LengthStreams.h"
 #include "Notation.h"
+#include "Screenshot.h"
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fputs("usage: duplicate_screenshot SHARE_DIR OUTPUT_DIR\n", stderr);
+    const testsupport::ScreenshotRun run("duplicate_screenshot", argc, argv);
+    if (!run.valid())
         return 2;
-    }
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    const QString output = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
-    QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
 
     wordlists::LengthStreams streams;
     QApplication application(argc, argv);
@@ -55,10 +47,6 @@ int main(int argc, char* argv[]) {
         if (turn < 6)
             QTest::keyClick(move, Qt::Key_Return);
     }
-    QTest::qWait(600);
-    const QString path = output + QStringLiteral("/duplicate.png");
-    const int code = QProcess::execute(QStringLiteral("import"),
-                                       {QStringLiteral("-window"), QStringLiteral("root"), path});
-    std::printf("%s: %s\n", qPrintable(path), code == 0 ? "written" : "import failed");
+    const int code = testsupport::shootScreen(run.outputFile(QStringLiteral("duplicate.png")));
     return code;
 }

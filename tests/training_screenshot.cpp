@@ -4,18 +4,16 @@
 #include "Drill.h"
 #include "LengthStreams.h"
 #include "ProgressStore.h"
+#include "Screenshot.h"
 #include "TrainingWindow.h"
 #include "Unit1.h"
 #include "WindowPlacement.h"
 #include "WordIndex.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -46,13 +44,6 @@ void practise(const lookups::WordIndex& index, training::ProgressStore& store, Q
     }
 }
 
-void shoot(const QString& path) {
-    QTest::qWait(600);
-    const int code = QProcess::execute(QStringLiteral("import"),
-                                       {QStringLiteral("-window"), QStringLiteral("root"), path});
-    std::printf("%s: %s\n", qPrintable(path), code == 0 ? "written" : "import failed");
-}
-
 void type(QWidget* widget, const QString& text) {
     QTest::keyClicks(widget, text);
     QTest::keyClick(widget, Qt::Key_Return);
@@ -61,15 +52,9 @@ void type(QWidget* widget, const QString& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fputs("usage: training_screenshot SHARE_DIR OUTPUT_DIR\n", stderr);
+    const testsupport::ScreenshotRun run("training_screenshot", argc, argv);
+    if (!run.valid())
         return 2;
-    }
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    const QString output = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
-    QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
 
     wordlists::LengthStreams streams;
     QApplication application(argc, argv);
@@ -77,7 +62,7 @@ int main(int argc, char* argv[]) {
     form.move(8, 30);
     form.show();
 
-    const QString progress = home.filePath(QStringLiteral("progression.sqlite"));
+    const QString progress = run.homeFile(QStringLiteral("progression.sqlite"));
     const QDateTime today(QDate::currentDate(), QTime(18, 30));
     {
         lookups::WordIndex index(streams);
@@ -109,12 +94,12 @@ int main(int argc, char* argv[]) {
         type(answer, question.words[i].toLower());
     type(answer, question.text);
     QTest::keyClicks(answer, question.words.last().left(3).toLower());
-    shoot(output + QStringLiteral("/training-drill.png"));
+    testsupport::shootScreen(run.outputFile(QStringLiteral("training-drill.png")));
 
     QTest::keyClick(answer, Qt::Key_Escape);
-    shoot(output + QStringLiteral("/training-solution.png"));
+    testsupport::shootScreen(run.outputFile(QStringLiteral("training-solution.png")));
 
     QTest::keyClick(&training, Qt::Key_T, Qt::AltModifier);
-    shoot(output + QStringLiteral("/training-statistics.png"));
+    testsupport::shootScreen(run.outputFile(QStringLiteral("training-statistics.png")));
     return 0;
 }
