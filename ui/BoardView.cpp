@@ -2,6 +2,7 @@
 #include "BoardView.h"
 
 #include "Fonts.h"
+#include "TilePainting.h"
 
 #include <QPainter>
 
@@ -17,10 +18,6 @@ const QColor kTripleWord{0xc8, 0x2a, 0x2a};
 const QColor kDoubleWord{0xf2, 0xa6, 0xb0};
 const QColor kTripleLetter{0x1e, 0x5a, 0xa8};
 const QColor kDoubleLetter{0x9c, 0xd0, 0xee};
-const QColor kTileFace{0xf3, 0xe2, 0xb3};
-const QColor kTileEdge{0xb8, 0x9a, 0x5a};
-const QColor kTileShadow{0x7a, 0x5a, 0x2a};
-const QColor kTileInk{0x20, 0x30, 0x3a};
 const QColor kJokerInk{0xb0, 0x20, 0x20};
 const QColor kMarkEdge{0xff, 0x8c, 0x00};
 const QColor kCoordinateInk{0xe8, 0xf4, 0xe8};
@@ -105,12 +102,7 @@ void BoardView::paintEvent(QPaintEvent*) {
                 continue;
             }
             const qreal radius = cell / 8.0;
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(kTileShadow);
-            painter.drawRoundedRect(square.translated(0.5, 1), radius, radius);
-            painter.setPen(QPen(kTileEdge, 1));
-            painter.setBrush(kTileFace);
-            painter.drawRoundedRect(square, radius, radius);
+            paintTileBody(painter, square, radius, {0.5, 1});
             const bool joker = game::isJokerTile(tile);
             painter.setPen(joker ? kJokerInk : kTileInk);
             painter.setFont(letterFont);

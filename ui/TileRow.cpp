@@ -1,7 +1,8 @@
-// Painting of the tiles, in the colours of the banner's artwork.
+// Painting of a row of tiles, their letters and values sized to the row.
 #include "TileRow.h"
 
 #include "Fonts.h"
+#include "TilePainting.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -10,10 +11,6 @@ namespace ui {
 
 namespace {
 
-const QColor kTileFace{0xf3, 0xe2, 0xb3};
-const QColor kTileEdge{0xb8, 0x9a, 0x5a};
-const QColor kTileShadow{0x7a, 0x5a, 0x2a};
-const QColor kTileInk{0x20, 0x30, 0x3a};
 // The letter to find: the same tile, paler and outlined in the panel's aqua.
 const QColor kUnknownFace{0xd8, 0xee, 0xee};
 const QColor kUnknownEdge{0x00, 0xa0, 0xa0};
@@ -75,12 +72,8 @@ void TileRow::paintEvent(QPaintEvent*) {
     for (const Tile& tile : m_tiles) {
         const int w = tileWidth(tile, s);
         const QRectF face(x + 0.5, top + 0.5, w - 1, s - 1);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kTileShadow);
-        painter.drawRoundedRect(face.translated(1, 2.5), radius, radius);
-        painter.setPen(QPen(tile.unknown ? kUnknownEdge : kTileEdge, 1));
-        painter.setBrush(tile.unknown ? kUnknownFace : kTileFace);
-        painter.drawRoundedRect(face, radius, radius);
+        paintTileBody(painter, face, radius, {1, 2.5}, tile.unknown ? kUnknownEdge : kTileEdge,
+                      tile.unknown ? kUnknownFace : kTileFace);
 
         painter.setPen(kTileInk);
         painter.setFont(letterFont);
