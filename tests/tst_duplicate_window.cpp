@@ -11,6 +11,7 @@
 #include "Seams.h"
 #include "TileRow.h"
 #include "Unit1.h"
+#include "WindowHome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,16 +76,13 @@ private:
 
 void DuplicateWindowTest::initTestCase() {
     QVERIFY(m_home.isValid());
-    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toLocal8Bit());
-    ui::seams::exceptionReport = [](const QString&, const QString& text) {
-        QFAIL(qPrintable("unexpected report: " + text));
-    };
+    testsupport::useHome(m_home);
+    testsupport::failOnReports();
 }
 
 void DuplicateWindowTest::init() {
     QFile::remove(m_home.filePath(QStringLiteral("data/progression.sqlite")));
-    QFile::remove(m_home.filePath(QStringLiteral("config/Vocabrel/vocabrel.conf")));
+    testsupport::forgetSettings(m_home);
     m_fixture = std::make_unique<DllFixture>();
     m_fixture->writeEmptyLengthLists();
     m_fixture->writeLengthList(2, kTwos);
@@ -106,10 +104,7 @@ ui::DuplicateWindow& DuplicateWindowTest::open(int secondsPerMove) {
     environment.randomSeed = [] { return std::uint64_t(77); };
     environment.secondsPerMove = secondsPerMove;
     m_window = std::make_unique<ui::DuplicateWindow>(*m_streams, nullptr, environment);
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
-    if (!QTest::qWaitForWindowActive(m_window.get()))
-        qFatal("the duplicate window does not become active");
+    testsupport::showActive(*m_window);
     if (!m_window->ready()) {
         QSignalSpy ready(m_window.get(), &ui::DuplicateWindow::structureReady);
         if (!ready.wait(10000))

@@ -15,6 +15,7 @@
 #include "WordIndex.h"
 
 #include "DllFixture.h"
+#include "WindowHome.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -100,15 +101,12 @@ private:
 
 void TrainingDrillsTest::initTestCase() {
     QVERIFY(m_home.isValid());
-    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toLocal8Bit());
-    ui::seams::exceptionReport = [](const QString&, const QString& text) {
-        QFAIL(qPrintable("unexpected report: " + text));
-    };
+    testsupport::useHome(m_home);
+    testsupport::failOnReports();
 }
 
 void TrainingDrillsTest::init() {
-    QFile::remove(m_home.filePath(QStringLiteral("config/Vocabrel/vocabrel.conf")));
+    testsupport::forgetSettings(m_home);
     QVERIFY(m_data.isValid());
     QFile::remove(progressPath());
     m_now = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
@@ -134,10 +132,7 @@ void TrainingDrillsTest::openTraining() {
     // The question clock follows the fake one.
     environment.elapsedMs = [this] { return QDateTime(QDate(2026, 1, 1), QTime()).msecsTo(m_now); };
     m_window = std::make_unique<ui::TrainingWindow>(*m_streams, nullptr, environment);
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
-    if (!QTest::qWaitForWindowActive(m_window.get()))
-        qFatal("the training window does not become active");
+    testsupport::showActive(*m_window);
 }
 
 void TrainingDrillsTest::typeLine(const QString& keys) {

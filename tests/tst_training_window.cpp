@@ -14,6 +14,7 @@
 #include "Unit1.h"
 
 #include "DllFixture.h"
+#include "WindowHome.h"
 
 #include <QBarSet>
 #include <QComboBox>
@@ -107,16 +108,12 @@ private:
 
 void TrainingWindowTest::initTestCase() {
     QVERIFY(m_home.isValid());
-    // Before anything reads a setting: QSettings keeps the folders it first finds.
-    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toLocal8Bit());
-    ui::seams::exceptionReport = [](const QString&, const QString& text) {
-        QFAIL(qPrintable("unexpected report: " + text));
-    };
+    testsupport::useHome(m_home);
+    testsupport::failOnReports();
 }
 
 void TrainingWindowTest::init() {
-    QFile::remove(m_home.filePath(QStringLiteral("config/Vocabrel/vocabrel.conf")));
+    testsupport::forgetSettings(m_home);
     QVERIFY(m_data.isValid());
     QFile::remove(progressPath());
     m_now = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
@@ -148,10 +145,7 @@ ui::TrainingWindow& TrainingWindowTest::openTraining(const QString& path) {
     environment.now = [this] { return m_now; };
     environment.elapsedMs = [this] { return m_start.msecsTo(m_now) - m_wallJumpMs; };
     m_window = std::make_unique<ui::TrainingWindow>(*m_streams, nullptr, environment);
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
-    if (!QTest::qWaitForWindowActive(m_window.get()))
-        qFatal("the training window does not become active");
+    testsupport::showActive(*m_window);
     return *m_window;
 }
 
