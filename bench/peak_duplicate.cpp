@@ -3,12 +3,9 @@
 // /usr/bin/time -v by bench/run for the peak resident memory.
 #include "DuplicateGame.h"
 #include "DuplicateWindow.h"
-#include "LengthStreams.h"
 #include "Notation.h"
-#include "Unit1.h"
 #include "WindowDriver.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,20 +13,13 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchsupport::failOnReports();
-
-    wordlists::LengthStreams streams;
-    QApplication application(argc, argv);
-    ui::TForm1 form(streams);
-    benchsupport::showAndWait(form);
-    form.activateWindow();
+    benchsupport::StartedProgram program(argc, argv);
+    ui::TForm1& form = program.form();
 
     benchsupport::click(form, "BtnDuplicate");
     auto* window = form.findChild<ui::DuplicateWindow*>();
-    if (!window ||
-        (!window->ready() && !QSignalSpy(window, &ui::DuplicateWindow::structureReady).wait(60000))) {
+    if (!window || (!window->ready() &&
+                    !QSignalSpy(window, &ui::DuplicateWindow::structureReady).wait(60000))) {
         std::fputs("the duplicate window was never ready\n", stderr);
         return 2;
     }

@@ -1,25 +1,14 @@
 // The program's window as it starts, offscreen, listing every 10-letter word once, then
 // exiting: run under /usr/bin/time -v by bench/run for the peak resident memory.
-#include "LengthStreams.h"
-#include "Unit1.h"
 #include "WindowDriver.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchsupport::failOnReports();
-
-    // As the program starts: images, application, window.
-    wordlists::LengthStreams streams;
-    QApplication application(argc, argv);
-    ui::TForm1 form(streams);
-    benchsupport::showAndWait(form);
-    form.activateWindow();
+    benchsupport::StartedProgram program(argc, argv);
+    ui::TForm1& form = program.form();
 
     benchsupport::typeInto(form, "Edit4", QStringLiteral("10"));
     auto* view = qobject_cast<QAbstractItemView*>(benchsupport::control(form, "RichEdit11"));

@@ -70,4 +70,17 @@ void failOnReports() {
     ui::seams::messageDialog = ui::seams::exceptionReport;
 }
 
+bool StartedProgram::prepare() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    failOnReports();
+    return true;
+}
+
+StartedProgram::StartedProgram(int& argc, char** argv)
+    : m_prepared(prepare()), m_application(argc, argv), m_form(m_streams) {
+    showAndWait(m_form);
+    m_form.activateWindow();
+}
+
 } // namespace benchsupport

@@ -2,6 +2,10 @@
 // clicking a button, and waiting until a widget has painted what the click changed.
 #pragma once
 
+#include "LengthStreams.h"
+#include "Unit1.h"
+
+#include <QApplication>
 #include <QObject>
 #include <QString>
 
@@ -41,5 +45,21 @@ void click(QWidget& window, const char* name);
 // Exits with a message when the window reports an error, so that nothing waits for a
 // dialog that no one will close.
 void failOnReports();
+
+// The program as it starts, offscreen unless a platform is named: reports stop it, then the
+// word lists' images, the application and the main window, shown, painted and active.
+class StartedProgram {
+public:
+    StartedProgram(int& argc, char** argv);
+    ui::TForm1& form() { return m_form; }
+
+private:
+    static bool prepare();
+
+    bool m_prepared;
+    wordlists::LengthStreams m_streams;
+    QApplication m_application;
+    ui::TForm1 m_form;
+};
 
 } // namespace benchsupport
