@@ -58,9 +58,7 @@ const Dictionary& dictionary() {
 }
 
 void baseline(benchmark::State& state) {
-    const Dictionary& dict = dictionary();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(benchsupport::countLines(dict.bytes));
+    benchsupport::baselineRow(state, dictionary().bytes);
 }
 
 // Processor time on both sides; the baseline's first pass only warms the caches that the

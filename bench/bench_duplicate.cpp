@@ -48,9 +48,7 @@ const Dictionary& dictionary() {
 }
 
 void baseline(benchmark::State& state) {
-    const Dictionary& dict = dictionary();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(benchsupport::countLines(dict.bytes));
+    benchsupport::baselineRow(state, dictionary().bytes);
 }
 
 void buildStructure(benchmark::State& state) {

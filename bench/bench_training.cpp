@@ -1,8 +1,9 @@
 // training/<figure>: the training engine on the default dictionary, each figure beside its
 // baseline in the same run: building the 7-letter anagram set and the set of racks with a blank
-// (each beside one pass over the bytes of the 21 length lists), recording one answer (one SQLite insert in its own transaction, same
-// settings), opening a store of 50,000 questions and choosing the due ones (SELECT COUNT(*)
-// over that table), on the calling thread and, without target, with the check of the file.
+// (each beside one pass over the bytes of the 21 length lists), recording one answer (one SQLite
+// insert in its own transaction, same settings), opening a store of 50,000 questions and choosing
+// the due ones (SELECT COUNT(*) over that table), on the calling thread and, without target, with
+// the check of the file.
 #include "BenchFiles.h"
 #include "BenchTiming.h"
 #include "Drill.h"
@@ -87,9 +88,7 @@ void jokerSet(benchmark::State& state) {
 }
 
 void baselineLines(benchmark::State& state) {
-    const Dictionary& dict = dictionary();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(benchsupport::countLines(dict.bytes));
+    benchsupport::baselineRow(state, dictionary().bytes);
 }
 
 // A plain SQLite file with one table, opened with the settings of the progress file.
@@ -98,8 +97,8 @@ public:
     explicit PlainTable(const QString& path) {
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
         m_db.setDatabaseName(path);
-        m_db.setConnectOptions(
-            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(training::ProgressStore::kWriteBusyTimeoutMs));
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1")
+                                   .arg(training::ProgressStore::kWriteBusyTimeoutMs));
         m_db.open();
         QSqlQuery setup(m_db);
         setup.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -228,8 +227,8 @@ public:
     explicit Count(const QString& path) {
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("count"));
         m_db.setDatabaseName(path);
-        m_db.setConnectOptions(
-            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(training::ProgressStore::kWriteBusyTimeoutMs));
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1")
+                                   .arg(training::ProgressStore::kWriteBusyTimeoutMs));
         m_db.open();
         m_count = std::make_unique<QSqlQuery>(m_db);
         m_count->prepare(QStringLiteral("SELECT COUNT(*) FROM questions"));
@@ -315,10 +314,7 @@ BENCHMARK(baselineLines)
     ->Name("training/anagram_set/baseline")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(jokerSet)
-    ->Name("training/joker_set/ours")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(jokerSet)->Name("training/joker_set/ours")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(baselineLines)
     ->Name("training/joker_set/baseline")
     ->Unit(benchmark::kMillisecond)

@@ -75,4 +75,9 @@ void prepareRun() {
     }
 }
 
+void baselineRow(benchmark::State& state, const LengthListBytes& lists) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(countLines(lists));
+}
+
 } // namespace benchsupport

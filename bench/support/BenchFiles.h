@@ -4,6 +4,8 @@
 
 #include "FileTables.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -31,6 +33,9 @@ LengthListBytes readLengthLists();
 // The baseline the searches are held to: one plain pass over every byte of the 21 length
 // lists, counting lines.
 std::size_t countLines(const LengthListBytes& lists);
+
+// The baseline's own row: that pass, timed alone.
+void baselineRow(benchmark::State& state, const LengthListBytes& lists);
 
 // Called first by every benchmark. Stops the program with a message when the working
 // directory holds no dictionary, and fixes the allocator's thresholds: left to adapt, glibc
