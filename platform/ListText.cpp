@@ -5,7 +5,9 @@
 
 namespace platform {
 
-QString listText(const QStringList& items) {
+QString listText(const QStringList& items, LineEnd end) {
+    if (end == LineEnd::OneCharacter)
+        return items.isEmpty() ? QString() : joinedLines(items) + QChar(kOneCharacterLineEnd);
     qsizetype size = 0;
     for (const QString& item : items)
         size += item.size() + 2;
@@ -16,6 +18,10 @@ QString listText(const QStringList& items) {
         text += QLatin1String(kListLineEnd);
     }
     return text;
+}
+
+QString joinedLines(const QStringList& items) {
+    return items.join(QChar(kOneCharacterLineEnd));
 }
 
 QStringList splitListText(QStringView text) {

@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "JokerLetterDelegate.h"
 #include "Layout.h"
+#include "ListText.h"
 #include "SearchResultModel.h"
 #include "UniformRowsView.h"
 
@@ -300,8 +301,7 @@ void AdvancedSearchWindow::showNote(const QString& text, bool isError) {
 }
 
 void AdvancedSearchWindow::copyResults() {
-    const QStringList lines = result().lines();
-    copyText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    copyText(platform::listText(result().lines(), platform::LineEnd::OneCharacter));
     showNote(QStringLiteral("Copié : %1.").arg(wordCount(result().count())), false);
 }
 
@@ -313,7 +313,7 @@ void AdvancedSearchWindow::saveResults() {
         return;
     // What Copier copies: the headings say which letter or length each word comes under.
     const QByteArray bytes =
-        (result().lines().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+        platform::listText(result().lines(), platform::LineEnd::OneCharacter).toUtf8();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         showNote(QStringLiteral("Impossible d'enregistrer « %1 » : %2")

@@ -8,6 +8,7 @@
 #include "Fonts.h"
 #include "Layout.h"
 #include "LengthStreams.h"
+#include "ListText.h"
 #include "MoveCheck.h"
 #include "Notation.h"
 #include "ProgressStore.h"
@@ -324,18 +325,17 @@ void DuplicateWindow::finishGame() {
     showTotals();
     const int tops = m_game->topTotal();
     const double percent = tops > 0 ? 100.0 * m_playerTotal / tops : 0.0;
-    QString text = m_message->text();
-    if (!text.isEmpty() && m_game->turns().size() > 0)
-        text += QLatin1Char('\n');
-    else
-        text.clear();
-    text += QStringLiteral("Partie terminée en %1 coups : %2 points sur %3 (%4 %). La feuille de "
-                           "match est à droite.")
-                .arg(m_game->turns().size())
-                .arg(m_playerTotal)
-                .arg(tops)
-                .arg(frenchNumber(percent));
-    m_message->setText(text);
+    const QString said = m_message->text();
+    const QString over =
+        QStringLiteral("Partie terminée en %1 coups : %2 points sur %3 (%4 %). La feuille de "
+                       "match est à droite.")
+            .arg(m_game->turns().size())
+            .arg(m_playerTotal)
+            .arg(tops)
+            .arg(frenchNumber(percent));
+    // What the last move was worth stays above, when there was one.
+    m_message->setText(
+        !said.isEmpty() && m_game->turns().size() > 0 ? platform::joinedLines({said, over}) : over);
     m_turnLabel->setText(QStringLiteral("Partie n° %1 terminée").arg(m_game->seed()));
     m_newGame->setFocus();
     if (!m_sheetRows.isEmpty()) {

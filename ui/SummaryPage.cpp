@@ -6,6 +6,7 @@
 #include "DayReport.h"
 #include "Fonts.h"
 #include "Layout.h"
+#include "ListText.h"
 #include "TrainingWidgets.h"
 
 #include <QApplication>
@@ -102,7 +103,7 @@ void SummaryPage::copyMissed() {
     QStringList lines;
     for (int i = 0; i < m_missed->count(); ++i)
         lines << m_missed->item(i)->text();
-    QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QApplication::clipboard()->setText(platform::listText(lines, platform::LineEnd::OneCharacter));
 }
 
 } // namespace ui

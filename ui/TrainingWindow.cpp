@@ -6,6 +6,7 @@
 #include "DrillPage.h"
 #include "Fonts.h"
 #include "Layout.h"
+#include "ListText.h"
 #include "ProgressStore.h"
 #include "StatisticsPage.h"
 #include "TrainingWidgets.h"
@@ -158,7 +159,7 @@ void TrainingWindow::showProblems() {
         lines << problem; // the file left, or answers waiting for a busy file
     if (!m_settingsProblem.isEmpty())
         lines << m_settingsProblem;
-    m_problem->setText(lines.join(QLatin1Char('\n')));
+    m_problem->setText(platform::joinedLines(lines));
     m_problem->setVisible(!lines.isEmpty());
 }
 
