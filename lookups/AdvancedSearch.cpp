@@ -1,12 +1,13 @@
-// The four advanced searches, each a scan of the packed words of the lengths it can find.
+// The four advanced searches: the searches by letters, and a scan of the packed words of
+// each length a pattern can match.
 #include "AdvancedSearch.h"
 
 #include "LengthStreams.h"
+#include "LetterSearches.h"
 #include "PatternMatcher.h"
 #include "WordIndex.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace lookups {
 
@@ -37,78 +38,19 @@ void addGroup(SearchResult& result, SearchGroup&& group, QString heading) {
     result.groups.push_back(std::move(group));
 }
 
-// The rack's letters as counts, for anagrams and the rack plus one.
-struct Rack {
-    std::array<std::int8_t, 26> counts{};
-    LetterSummary summary = 0;
-    int size = 0;
-    int jokers = 0;
-
-    Rack(QByteArrayView typed, int jokerCount)
-        : summary(summaryOf(typed.data(), typed.size())), size(int(typed.size())),
-          jokers(jokerCount) {
-        for (char c : typed)
-            ++counts[size_t(c - 'A')];
-    }
-
-    // The words of `length` letters made from the rack, each with the places that its
-    // jokers fill. The rack's letters are used from the left, so when a letter is both in
-    // the rack and given by a joker, its later places show in lower case.
-    SearchGroup collect(const WordIndex& index, int length) const {
-        SearchGroup found = group(index, length);
-        const std::size_t n = std::size_t(index.count(length));
-        const LetterSummary* summaries = index.summaries(length);
-        for (std::size_t i = 0; i < n; ++i) {
-            // Each letter the word holds more often than the rack (once, or twice) needs at
-            // least one joker: most words stop here.
-            if (std::popcount(summaries[i] & ~summary) > jokers)
-                continue;
-            const char* word = found.packed + i * std::size_t(length);
-            std::array<std::int8_t, 26> left = counts;
-            int used = 0;
-            std::uint32_t places = 0;
-            for (int p = 0; p < length; ++p) {
-                std::int8_t& count = left[size_t(word[p] - 'A')];
-                if (count > 0) {
-                    --count;
-                } else {
-                    places |= 1u << p;
-                    if (++used > jokers)
-                        break;
-                }
-            }
-            if (used <= jokers) {
-                found.words.push_back(std::uint32_t(i));
-                found.jokers.push_back(places);
-            }
-        }
-        return found;
-    }
-};
-
 void findAnagrams(const WordIndex& index, const ParsedInput& input, bool shorterToo,
                   SearchResult& result) {
-    const Rack rack(input.letters, input.jokers);
-    const int longest = rack.size + rack.jokers;
+    const int longest = int(input.letters.size()) + input.jokers;
     const int shortest = shorterToo ? kFirstLength : std::max(longest, kFirstLength);
     for (int length = std::min(longest, kLastLength); length >= shortest; --length) {
-        SearchGroup found = rack.collect(index, length);
+        SearchGroup found = wordsOfRack(index, input.letters, input.jokers, length);
         const qsizetype n = found.size();
         addGroup(result, std::move(found), lengthHeading(length, n));
     }
 }
 
 void findPlusOne(const WordIndex& index, const ParsedInput& input, SearchResult& result) {
-    const Rack rack(input.letters, 1);
-    const int length = rack.size + 1;
-    const SearchGroup all = rack.collect(index, length);
-    // Every word found has exactly one added letter: the place its joker fills.
-    std::array<SearchGroup, 26> byLetter;
-    byLetter.fill(group(index, length));
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        const char added = all.letters(i)[std::countr_zero(all.jokers[size_t(i)])];
-        byLetter[size_t(added - 'A')].words.push_back(all.words[size_t(i)]);
-    }
+    std::array<SearchGroup, 26> byLetter = wordsWithOneMore(index, input.letters);
     // Every letter is listed, those that fit no word too: which letters do not fit is
     // worth knowing as well.
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
@@ -143,26 +85,12 @@ QString hookHeading(const QString& side, const SearchGroup& found, int letterPla
 }
 
 void findHooks(const WordIndex& index, const ParsedInput& input, SearchResult& result) {
-    const QByteArray& word = input.letters;
-    const int length = int(word.size()) + 1;
-    SearchGroup before = group(index, length);
-    QByteArray candidate = ' ' + word;
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        candidate[0] = letter;
-        const auto [first, last] = index.prefixRange(length, candidate);
-        if (first < last)
-            before.words.push_back(std::uint32_t(first));
-    }
-    // The words that extend it at the end all begin with it, so they lie side by side.
-    SearchGroup after = group(index, length);
-    const auto [first, last] = index.prefixRange(length, word);
-    for (qsizetype i = first; i < last; ++i)
-        after.words.push_back(std::uint32_t(i));
-
-    QString beforeHeading = hookHeading(QStringLiteral("Devant"), before, 0);
-    addGroup(result, std::move(before), std::move(beforeHeading));
-    QString afterHeading = hookHeading(QStringLiteral("Derrière"), after, length - 1);
-    addGroup(result, std::move(after), std::move(afterHeading));
+    Hooks hooks = hooksOf(index, input.letters);
+    QString beforeHeading = hookHeading(QStringLiteral("Devant"), hooks.before, 0);
+    addGroup(result, std::move(hooks.before), std::move(beforeHeading));
+    QString afterHeading =
+        hookHeading(QStringLiteral("Derrière"), hooks.after, int(input.letters.size()));
+    addGroup(result, std::move(hooks.after), std::move(afterHeading));
 }
 
 } // namespace

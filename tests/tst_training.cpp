@@ -1,6 +1,7 @@
 // The training engine on a small dictionary: each exercise's questions and answers in order
 // of draw probability, the FSRS-5 formulas against worked examples, the grade rule, and a
 // whole drill with its saved progress and statistics, with no window.
+#include "AdvancedSearch.h"
 #include "Drill.h"
 #include "Exercise.h"
 #include "Fsrs.h"
@@ -26,6 +27,7 @@ using training::ExerciseKind;
 using training::Rating;
 using training::Verdict;
 
+Q_DECLARE_METATYPE(lookups::SearchMode)
 Q_DECLARE_METATYPE(training::CardState)
 Q_DECLARE_METATYPE(training::Exercise)
 Q_DECLARE_METATYPE(training::Rating)
@@ -77,6 +79,8 @@ private slots:
     void answers_data();
     void answers();
     void questionsFromAnotherDictionary();
+    void answersAreTheSearchWindows_data();
+    void answersAreTheSearchWindows();
 
     void fsrsFirstAnswers_data();
     void fsrsFirstAnswers();
@@ -222,6 +226,10 @@ void TrainingTest::answers_data() {
     QTest::newRow("anagrams: lower-case line is no word")
         << kAnagrams2 << "AT" << QStringList{"TA"} << ":TA";
     QTest::newRow("anagrams: no word") << kAnagrams3 << "AAA" << QStringList{} << "";
+    QTest::newRow("anagrams: a rack out of alphabetical order")
+        << kAnagrams3 << "SET" << QStringList{} << "";
+    QTest::newRow("7+1: a rack out of alphabetical order")
+        << kSevenPlusOne << "TSRNIEA" << QStringList{} << "";
     QTest::newRow("anagrams: other length") << kAnagrams3 << "ES" << QStringList{} << "";
     QTest::newRow("7+1: grouped by the added letter")
         << kSevenPlusOne << "AEINRST" << QStringList{"ARSENITE", "ENTRAINS", "SATINERA", "TRAINEES"}
@@ -263,6 +271,50 @@ void TrainingTest::questionsFromAnotherDictionary() {
     QVERIFY(set.questionFor(QStringLiteral("ELS")).isEmpty());
     QCOMPARE(set.indexOf(QStringLiteral("ELS")), -1);
     QCOMPARE(set.size(), 2);
+}
+
+void TrainingTest::answersAreTheSearchWindows_data() {
+    QTest::addColumn<Exercise>("exercise");
+    QTest::addColumn<lookups::SearchMode>("mode");
+    QTest::newRow("anagrams of 2") << kAnagrams2 << lookups::SearchMode::Anagrams;
+    QTest::newRow("anagrams of 3") << kAnagrams3 << lookups::SearchMode::Anagrams;
+    QTest::newRow("anagrams of 8")
+        << Exercise{ExerciseKind::Anagrams, 8} << lookups::SearchMode::Anagrams;
+    QTest::newRow("7+1") << kSevenPlusOne << lookups::SearchMode::PlusOne;
+    QTest::newRow("hooks") << kHooks << lookups::SearchMode::Hooks;
+}
+
+// Every question's answers are what the search window lists for its text: the same groups
+// (its letters and sides that find a word), the same words in each.
+void TrainingTest::answersAreTheSearchWindows() {
+    QFETCH(Exercise, exercise);
+    QFETCH(lookups::SearchMode, mode);
+    const training::QuestionSet set(*m_index, exercise);
+    lookups::AdvancedSearch search(*m_streams);
+    QVERIFY(set.size() > 0);
+    for (qsizetype i = 0; i < set.size(); ++i) {
+        const training::Question question = set.question(i);
+        const lookups::SearchResult result = search.run({mode, question.text});
+        QVERIFY(result.error.isEmpty());
+        QStringList listed;
+        for (const lookups::SearchGroup& group : result.groups) {
+            if (group.words.empty())
+                continue;
+            QStringList words;
+            for (qsizetype w = 0; w < group.size(); ++w)
+                words += group.wordText(w).toUpper(); // a joker's letter shows in lower case
+            // "E : 2 mots", "Devant : L, T": the added letter or the side, before the colon.
+            const QString heading = mode == lookups::SearchMode::Anagrams
+                                        ? QString()
+                                        : group.heading.section(QStringLiteral(" : "), 0, 0);
+            listed += heading + QLatin1Char(':') + words.join(QLatin1Char(','));
+        }
+        QStringList asked;
+        for (const training::AnswerGroup& group : question.groups)
+            if (!group.words.isEmpty())
+                asked += group.heading + QLatin1Char(':') + group.words.join(QLatin1Char(','));
+        QCOMPARE(asked, listed);
+    }
 }
 
 // Worked examples of the FSRS-5 formulas with the default parameters, computed by hand from
@@ -532,6 +584,27 @@ void TrainingTest::wholeDrill() {
     QCOMPARE(days[1].successRate, 0.0);
     QCOMPARE(days[2].day, day(2).date());
     QCOMPARE(days[2].answers, 0);
+
+    // The statistics page's figures, drilling hooks: the exercise with progress first, then
+    // hooks with every question new; only the days with answers.
+    const training::QuestionSet hooks(*m_index, kHooks);
+    const training::StatisticsFigures figures = training::statisticsFigures(
+        store, kHooks,
+        [&](const Exercise& exercise) -> const training::QuestionSet& {
+            return exercise == kHooks ? hooks : set;
+        },
+        day(2));
+    QCOMPARE(figures.today, day(2).date());
+    QCOMPARE(figures.rows.size(), 2);
+    QCOMPARE(figures.rows[0].exercise, kAnagrams3);
+    QCOMPARE(figures.rows[0].learning, 4);
+    QCOMPARE(figures.rows[0].review, 1);
+    QCOMPARE(figures.rows[1].exercise, kHooks);
+    QCOMPARE(figures.rows[1].fresh, int(hooks.size()));
+    QCOMPARE(figures.dueOnNextDays, training::dueOnNextDays(store, QString(), day(2)));
+    QCOMPARE(figures.days.size(), 2);
+    QCOMPARE(figures.days[0].day, day(0).date());
+    QCOMPARE(figures.days[1].answers, 4);
 }
 
 // A question due later today is asked today, as the statistics count it; one due tomorrow

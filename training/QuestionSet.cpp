@@ -1,8 +1,9 @@
-// The questions of an exercise: alphagrams grouped from the words of one length, racks of 7
-// taken from the 8-letter alphagrams, words with a hook; then ordered by how likely their
-// letters are to be drawn.
+// The questions of an exercise: the alphagrams of the words of one length, racks of 7 taken
+// from the 8-letter alphagrams, words with a hook; then ordered by how likely their letters
+// are to be drawn. Their answers are the search window's searches by letters.
 #include "QuestionSet.h"
 
+#include "LetterSearches.h"
 #include "Tiles.h"
 #include "WordIndex.h"
 
@@ -86,16 +87,6 @@ Key withoutPlace(Key key, int place) {
     return (key & ~placesFrom(place)) | (key & (placesFrom(place) >> 5)) << 5;
 }
 
-// `key`, an alphagram, with `letter` (A to Z) put at its place.
-Key withLetter(Key key, char letter) {
-    const int code = letter - 'A' + 1;
-    int place = 0;
-    while (place < kMaxLetters - 1 && letterAt(key, place) != 0 && letterAt(key, place) <= code)
-        ++place;
-    return (key & ~placesFrom(place)) | Key(unsigned(code)) << shiftOf(place) |
-           (key & placesFrom(place)) >> 5;
-}
-
 // Ways to draw the letters of a key from the bag, as drawWays() counts them.
 std::uint64_t drawWays(Key key) {
     std::array<std::uint8_t, 27> counts{};
@@ -115,36 +106,23 @@ std::uint64_t drawWays(Key key) {
     return ways;
 }
 
-QString textOf(QByteArrayView letters) {
-    return QString::fromLatin1(letters.data(), letters.size());
-}
-
-bool contains(const lookups::WordIndex& index, int length, QByteArrayView word) {
-    const auto [first, last] = index.prefixRange(length, word);
-    return first < last;
+// The words of a search group, as the question lists them.
+QStringList wordsOf(const lookups::SearchGroup& group) {
+    QStringList words;
+    words.reserve(group.size());
+    for (qsizetype i = 0; i < group.size(); ++i)
+        words += QString::fromLatin1(group.letters(i), group.length);
+    return words;
 }
 
 } // namespace
-
-QStringList QuestionSet::Alphagrams::wordsOf(const lookups::WordIndex& index,
-                                             const std::vector<Key>& keys, Key key) const {
-    QStringList found;
-    const auto it = std::lower_bound(keys.begin(), keys.end(), key);
-    if (it == keys.end() || *it != key)
-        return found;
-    const size_t group = size_t(it - keys.begin());
-    for (std::uint32_t i = first[group]; i < first[group + 1]; ++i)
-        found += textOf(index.word(length, words[i]));
-    return found; // word numbers rise within a group: alphabetical
-}
 
 QuestionSet::QuestionSet(const lookups::WordIndex& index, Exercise exercise)
     : m_index(index), m_exercise(exercise) {
     switch (exercise.kind) {
     case ExerciseKind::Anagrams:
         m_exercise.length = std::clamp(exercise.length, kFirstAnagramLength, kLastAnagramLength);
-        m_alphagrams = groupByAlphagram(m_exercise.length);
-        m_keys = std::move(m_alphagrams.keys); // the questions are the alphagrams
+        m_keys = alphagramsOf(m_exercise.length); // the questions are the alphagrams
         break;
     case ExerciseKind::SevenPlusOne:
         m_exercise.length = 7;
@@ -159,58 +137,37 @@ QuestionSet::QuestionSet(const lookups::WordIndex& index, Exercise exercise)
 }
 
 namespace {
-// Each word as one number, its alphagram's key above its word number: one sort of plain
-// numbers groups the words and keeps each group in alphabetical order. `Packed` is the
-// smallest type that holds both.
+// The alphagram of each word as a plain number without its unused low places, sorted, each
+// once. `Packed` is the smallest type that holds one.
 template <typename Packed>
-void groupWords(const char* packed, qsizetype count, int length, int wordBits,
-                std::vector<Key>& keys, std::vector<std::uint32_t>& first,
-                std::vector<std::uint32_t>& words) {
-    const int keyShift = shiftOf(length - 1); // the key's unused low places
+std::vector<Key> distinctAlphagrams(const char* packed, qsizetype count, int length) {
+    const int keyShift = shiftOf(length - 1);
     std::vector<Packed> sorted(static_cast<size_t>(count));
     for (qsizetype i = 0; i < count; ++i)
-        sorted[size_t(i)] =
-            Packed(alphagramKey(packed + i * length, length) >> keyShift) << wordBits | Packed(i);
+        sorted[size_t(i)] = Packed(alphagramKey(packed + i * length, length) >> keyShift);
     std::sort(sorted.begin(), sorted.end());
-    size_t groups = 0;
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    std::vector<Key> keys(sorted.size());
     for (size_t i = 0; i < sorted.size(); ++i)
-        groups += i == 0 || (sorted[i] >> wordBits) != (sorted[i - 1] >> wordBits);
-    keys.reserve(groups);
-    first.reserve(groups + 1);
-    words.resize(sorted.size());
-    const Packed wordMask = (Packed(1) << wordBits) - 1;
-    for (size_t i = 0; i < sorted.size(); ++i) {
-        if (i == 0 || (sorted[i] >> wordBits) != (sorted[i - 1] >> wordBits)) {
-            keys.push_back(Key(sorted[i] >> wordBits) << keyShift);
-            first.push_back(std::uint32_t(i));
-        }
-        words[i] = std::uint32_t(sorted[i] & wordMask);
-    }
-    first.push_back(std::uint32_t(sorted.size()));
+        keys[i] = Key(sorted[i]) << keyShift;
+    return keys;
 }
 } // namespace
 
-QuestionSet::Alphagrams QuestionSet::groupByAlphagram(int length) const {
-    Alphagrams groups;
-    groups.length = length;
+std::vector<Key> QuestionSet::alphagramsOf(int length) const {
     const qsizetype count = m_index.count(length);
-    int wordBits = 1;
-    while ((qsizetype(1) << wordBits) < count)
-        ++wordBits;
-    if (5 * length + wordBits <= 64)
-        groupWords<std::uint64_t>(m_index.packed(length), count, length, wordBits, groups.keys,
-                                  groups.first, groups.words);
-    else
-        groupWords<Key>(m_index.packed(length), count, length, 32, groups.keys, groups.first,
-                        groups.words);
-    return groups;
+    if (count == 0)
+        return {};
+    if (5 * length <= 64)
+        return distinctAlphagrams<std::uint64_t>(m_index.packed(length), count, length);
+    return distinctAlphagrams<Key>(m_index.packed(length), count, length);
 }
 
 void QuestionSet::buildSevenPlusOne() {
-    m_alphagrams = groupByAlphagram(8);
+    const std::vector<Key> alphagrams = alphagramsOf(8);
     // Every rack of 7 that one more letter turns into an 8-letter alphagram.
-    m_keys.reserve(m_alphagrams.keys.size() * 4);
-    for (Key key : m_alphagrams.keys) {
+    m_keys.reserve(alphagrams.size() * 4);
+    for (Key key : alphagrams) {
         for (int place = 0; place < 8; ++place) {
             if (place > 0 && letterAt(key, place) == letterAt(key, place - 1))
                 continue; // the same rack as the letter before
@@ -308,19 +265,22 @@ Question QuestionSet::questionFor(const QString& text) const {
     if (!key)
         return question;
     const int length = lengthOf(*key);
+    const QByteArray letters = lettersOf(*key);
+    // The racks of both anagram exercises are written in alphabetical order.
+    const bool isRack = *key == alphagramKey(letters.data(), length);
     switch (m_exercise.kind) {
     case ExerciseKind::Anagrams:
-        if (length == m_exercise.length) {
-            question.words = m_alphagrams.wordsOf(m_index, m_keys, *key);
+        if (length == m_exercise.length && isRack) {
+            question.words = wordsOf(lookups::wordsOfRack(m_index, letters, 0, length));
             if (!question.words.isEmpty())
                 question.groups = {AnswerGroup{QString(), question.words}};
         }
         break;
     case ExerciseKind::SevenPlusOne:
-        if (length == 7) {
+        if (length == 7 && isRack) {
+            const auto byLetter = lookups::wordsWithOneMore(m_index, letters);
             for (char letter = 'A'; letter <= 'Z'; ++letter) {
-                const QStringList words =
-                    m_alphagrams.wordsOf(m_index, m_alphagrams.keys, withLetter(*key, letter));
+                const QStringList words = wordsOf(byLetter[size_t(letter - 'A')]);
                 if (words.isEmpty())
                     continue;
                 question.groups += AnswerGroup{QString(QLatin1Char(letter)), words};
@@ -330,17 +290,9 @@ Question QuestionSet::questionFor(const QString& text) const {
         break;
     case ExerciseKind::Hooks:
         if (length >= 2 && length <= 8) {
-            const QByteArray word = lettersOf(*key);
-            AnswerGroup front{QStringLiteral("Devant"), {}};
-            for (char letter = 'A'; letter <= 'Z'; ++letter) {
-                const QByteArray longer = letter + word;
-                if (contains(m_index, length + 1, longer))
-                    front.words += QString::fromLatin1(longer);
-            }
-            AnswerGroup back{QStringLiteral("Derrière"), {}};
-            const auto [first, last] = m_index.prefixRange(length + 1, word);
-            for (qsizetype i = first; i < last; ++i)
-                back.words += textOf(m_index.word(length + 1, i));
+            const lookups::Hooks hooks = lookups::hooksOf(m_index, letters);
+            const AnswerGroup front{QStringLiteral("Devant"), wordsOf(hooks.before)};
+            const AnswerGroup back{QStringLiteral("Derrière"), wordsOf(hooks.after)};
             question.words = front.words + back.words;
             if (!question.words.isEmpty())
                 question.groups = {front, back};

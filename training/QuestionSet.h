@@ -41,24 +41,14 @@ public:
     using Key = unsigned __int128;
 
 private:
-    // Words of one length grouped by their alphagram.
-    struct Alphagrams {
-        int length = 0;
-        std::vector<Key> keys;            // alphabetical; moved to m_keys for anagrams
-        std::vector<std::uint32_t> first; // first word of each key in `words`, plus the end
-        std::vector<std::uint32_t> words; // word numbers in the index, grouped by key
-        // The words of `key`, found in `keys` (these keys, or m_keys where they were moved).
-        QStringList wordsOf(const lookups::WordIndex& index, const std::vector<Key>& keys,
-                            Key key) const;
-    };
-    Alphagrams groupByAlphagram(int length) const;
+    // The distinct alphagrams of the words of `length` letters, alphabetical.
+    std::vector<Key> alphagramsOf(int length) const;
     void buildSevenPlusOne();
     void buildHooks();
     void orderByProbability();
 
     const lookups::WordIndex& m_index;
     Exercise m_exercise;
-    Alphagrams m_alphagrams;            // the N letters of anagrams, the 8 letters of 7+1
     std::vector<Key> m_keys;            // the question texts, alphabetical
     std::vector<std::uint32_t> m_order; // study order: positions in m_keys
     std::vector<std::uint32_t> m_rank;  // place in study order of each of m_keys

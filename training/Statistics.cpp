@@ -4,6 +4,8 @@
 #include "ProgressStore.h"
 #include "QuestionSet.h"
 
+#include <algorithm>
+
 namespace training {
 
 ExerciseCounts exerciseCounts(const ProgressStore& store, const QuestionSet& set) {
@@ -58,6 +60,29 @@ QList<DayResult> dailyResults(const ProgressStore& store, const QString& exercis
         if (results[i].answers > 0)
             results[i].successRate = double(succeeded[i]) / results[i].answers;
     return results;
+}
+
+StatisticsFigures statisticsFigures(const ProgressStore& store, const Exercise& current,
+                                    const std::function<const QuestionSet&(const Exercise&)>& setOf,
+                                    const QDateTime& now) {
+    StatisticsFigures figures;
+    figures.today = now.toLocalTime().date();
+    QList<Exercise> exercises{current};
+    for (const ProgressStore::CardRow& row : store.cards(QString()))
+        if (std::optional<Exercise> exercise = exerciseFromKey(row.exerciseKey))
+            if (!exercises.contains(*exercise))
+                exercises.append(*exercise);
+    std::sort(exercises.begin(), exercises.end(), [](const Exercise& a, const Exercise& b) {
+        return std::pair(int(a.kind), a.length) < std::pair(int(b.kind), b.length);
+    });
+    for (const Exercise& exercise : exercises)
+        figures.rows.append(exerciseCounts(store, setOf(exercise)));
+    figures.dueOnNextDays = dueOnNextDays(store, QString(), now);
+    for (const DayResult& day :
+         dailyResults(store, QString(), figures.today.addDays(-29), figures.today))
+        if (day.answers > 0)
+            figures.days.append(day);
+    return figures;
 }
 
 } // namespace training

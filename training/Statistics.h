@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QList>
 
+#include <functional>
+
 namespace training {
 
 class ProgressStore;
@@ -39,5 +41,19 @@ QList<int> dueOnNextDays(const ProgressStore& store, const QString& exerciseKey,
 // one entry per day even with no answer. All exercises when `exerciseKey` is empty.
 QList<DayResult> dailyResults(const ProgressStore& store, const QString& exerciseKey, QDate first,
                               QDate last);
+
+// Everything the statistics page shows, all exercises together.
+struct StatisticsFigures {
+    QList<ExerciseCounts> rows; // by kind, then by length
+    QDate today;
+    QList<int> dueOnNextDays; // the next 30 days, [0] is today
+    QList<DayResult> days;    // the last 30 days that have an answer, oldest first
+};
+
+// The figures at `now`: a row for `current` and for each exercise with progress kept, whose
+// questions `setOf` gives.
+StatisticsFigures statisticsFigures(const ProgressStore& store, const Exercise& current,
+                                    const std::function<const QuestionSet&(const Exercise&)>& setOf,
+                                    const QDateTime& now);
 
 } // namespace training

@@ -2,6 +2,7 @@
 #include "AdvancedSearchWindow.h"
 
 #include "CommandGuard.h"
+#include "FoldedEdit.h"
 #include "Fonts.h"
 #include "JokerLetterDelegate.h"
 #include "Layout.h"
@@ -150,13 +151,8 @@ void AdvancedSearchWindow::createControls() {
     setFieldColours(m_input, kSkyBlue, Qt::black);
     layout->addWidget(m_input);
 
-    m_note = new QLabel(panel);
-    m_note->setObjectName(QStringLiteral("SearchNote"));
-    m_note->setFont(layoutFont(kMsSansSerif, 11, true));
-    m_note->setWordWrap(true);
     // Room for two lines always, so that the list does not jump when a message comes.
-    m_note->setFixedHeight(2 * m_note->fontMetrics().lineSpacing() + 2);
-    m_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_note = messageLabel(panel, "SearchNote", layoutFont(kMsSansSerif, 11, true));
     layout->addWidget(m_note);
 
     auto* modes = new QGridLayout;
@@ -265,20 +261,10 @@ lookups::SearchMode AdvancedSearchWindow::mode() const {
     return lookups::SearchMode(m_modes->checkedId());
 }
 
-void AdvancedSearchWindow::searchTyped() {
-    foldInput();
-    search();
-}
-
 // Shows what is typed as it is searched: upper case, accents dropped.
-void AdvancedSearchWindow::foldInput() {
-    const QString typed = m_input->text();
-    const QString folded = lookups::foldTyped(typed);
-    if (folded == typed)
-        return;
-    const int cursor = int(lookups::foldTyped(typed.left(m_input->cursorPosition())).size());
-    m_input->setText(folded);
-    m_input->setCursorPosition(cursor);
+void AdvancedSearchWindow::searchTyped() {
+    foldTypedText(*m_input);
+    search();
 }
 
 void AdvancedSearchWindow::search() {

@@ -49,7 +49,6 @@ private:
     void createControls();
     void searchTyped();
     void search();
-    void foldInput();
     void copyResults();
     void saveResults();
     void showNote(const QString& text, bool isError);

@@ -3,6 +3,7 @@
 
 #include "HintStyle.h"
 
+#include <QLabel>
 #include <QWidget>
 
 namespace ui {
@@ -10,6 +11,16 @@ namespace ui {
 void place(QWidget* widget, const char* formName, QRect rect) {
     widget->setObjectName(QLatin1String(formName));
     widget->setGeometry(rect);
+}
+
+QLabel* messageLabel(QWidget* parent, const char* name, const QFont& font) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setFixedHeight(2 * label->fontMetrics().lineSpacing() + 2);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
 }
 
 void setFieldColours(QWidget* widget, const QColor& background, const QColor& text) {

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace ui {
@@ -30,6 +31,10 @@ void setBackground(QWidget* widget, const QColor& background);
 
 // Text colour of a label.
 void setTextColour(QWidget* widget, const QColor& text);
+
+// A label for wrapped messages named `name`, always two lines high, so that what stands below
+// it does not move when a message comes or goes.
+QLabel* messageLabel(QWidget* parent, const char* name, const QFont& font);
 
 // The hint shown when the mouse rests on the widget.
 void setHint(QWidget* widget, const QString& hint);

@@ -149,7 +149,7 @@ void TrainingStatistics::styleAxis(QObject* object) {
     axis->setMinorGridLineVisible(false);
 }
 
-void TrainingStatistics::showFigures(const StatisticsFigures& figures) {
+void TrainingStatistics::showFigures(const training::StatisticsFigures& figures) {
     while (QLayoutItem* item = m_table->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -161,10 +161,10 @@ void TrainingStatistics::showFigures(const StatisticsFigures& figures) {
     for (int column = 0; column < headings.size(); ++column)
         m_table->addWidget(cell(headings[column], holder, true), 0, column);
     int row = 1;
-    for (const StatisticsFigures::Row& figures : figures.rows) {
-        m_table->addWidget(cell(figures.exercise, holder, false), row, 0);
+    for (const training::ExerciseCounts& counts : figures.rows) {
+        m_table->addWidget(cell(training::displayName(counts.exercise), holder, false), row, 0);
         int column = 1;
-        for (int count : {figures.fresh, figures.learning, figures.review}) {
+        for (int count : {counts.fresh, counts.learning, counts.review}) {
             QLabel* number = cell(QLocale(QLocale::French).toString(count), holder, false);
             m_table->addWidget(number, row, column++);
         }
@@ -198,7 +198,7 @@ void TrainingStatistics::showFigures(const StatisticsFigures& figures) {
     m_dueCount->setTickCount(top <= 5 ? top + 1 : 6);
 
     QList<QPointF> points;
-    for (const StatisticsFigures::Day& day : figures.days)
+    for (const training::DayResult& day : figures.days)
         points << QPointF(day.day.startOfDay().toMSecsSinceEpoch(), day.successRate * 100);
     m_successLine->replace(points);
     m_successPoints->replace(points);

@@ -3,7 +3,8 @@
 // rate per day. Drawn with Qt Charts in the main window's colours.
 #pragma once
 
-#include <QDate>
+#include "Statistics.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -21,30 +22,12 @@ class QValueAxis;
 
 namespace ui {
 
-struct StatisticsFigures {
-    struct Row {
-        QString exercise; // its French name
-        int fresh = 0;
-        int learning = 0;
-        int review = 0;
-    };
-    struct Day {
-        QDate day;
-        int answers = 0;
-        double successRate = 0; // 0 to 1
-    };
-    QList<Row> rows;
-    QDate today;
-    QList<int> dueOnNextDays; // [0] is today
-    QList<Day> days;          // oldest first
-};
-
 class TrainingStatistics : public QWidget {
     Q_OBJECT
 public:
     explicit TrainingStatistics(QWidget* parent = nullptr);
 
-    void showFigures(const StatisticsFigures& figures);
+    void showFigures(const training::StatisticsFigures& figures);
 
     // What the charts hold, for tests.
     const QBarSet& dueBars() const { return *m_dueBars; }

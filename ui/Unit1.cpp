@@ -289,18 +289,7 @@ void TForm1::SpeedButton1Click() {
 void TForm1::BtnRechercheClick() {
     if (!m_search) {
         m_search = new AdvancedSearchWindow(m_state.lengthStreams(), this);
-        // Beside this window, on the side where the screen has room for it.
-        constexpr int kGap = 6;
-        QRect place(geometry().topRight() + QPoint(kGap, 0), m_search->size());
-        if (QScreen* screen = this->screen()) {
-            const QRect room = screen->availableGeometry();
-            if (place.right() > room.right())
-                place.moveRight(geometry().left() - kGap);
-            if (place.left() < room.left())
-                place.moveRight(room.right());
-            place.moveBottom(std::min(place.bottom(), room.bottom()));
-        }
-        m_search->move(place.topLeft());
+        m_search->move(besideWindow(*this, m_search->size(), m_training));
     }
     m_search->show();
     m_search->raise();

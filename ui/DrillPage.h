@@ -1,0 +1,115 @@
+// The "Questions" tab: the choice of exercise and time, then the day's questions one by one
+// (tiles, the answer field, the words found and missing) and the day's summary at the end.
+// Judging, grading and scheduling belong to training::Drill; this page shows the drill, runs
+// its clock and passes on what is typed.
+#pragma once
+
+#include <QDateTime>
+#include <QWidget>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class QColor;
+class QComboBox;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+class QTimer;
+
+namespace lookups {
+class WordIndex;
+}
+namespace training {
+class Drill;
+class ProgressStore;
+} // namespace training
+
+namespace ui {
+
+class SummaryPage;
+class TileRow;
+struct TrainingPreferences;
+
+class DrillPage : public QWidget {
+    Q_OBJECT
+public:
+    // `index`, `store` and `preferences` must outlive the page, which reads the preferences
+    // at each new drill and writes the choices made on it into them.
+    DrillPage(const lookups::WordIndex& index, training::ProgressStore& store,
+              TrainingPreferences& preferences, std::function<QDateTime()> now,
+              QWidget* parent = nullptr);
+    ~DrillPage() override;
+
+    const training::Drill& drill() const { return *m_drill; }
+
+    // A new drill of the chosen exercise, from the day's first question.
+    void startDrill();
+    // The settings of the drill changed elsewhere: the next show() starts it again.
+    void restartWhenShown() { m_drillStale = true; }
+    // The page comes back on screen: a new drill if the settings changed, the keyboard to the
+    // answer field.
+    void showAgain();
+
+signals:
+    // The player changed a choice kept in the preferences; emitted inside the command guard.
+    void preferencesChanged();
+    // The drill wrote to the store, or was made anew: the store may have a problem to show.
+    void storeUsed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLayout* createChoices();
+    QWidget* createQuestion();
+    void connectControls();
+
+    void showQuestion();
+    void answer();
+    void showSolution(const QString& reason);
+    void solutionAsked();
+    void nextQuestion();
+    void showSummary();
+    void tick();
+    void showVerdict(const QString& text, const QColor& colour);
+    void showCounts();
+    void choicesChanged();
+    void timeChanged();
+    std::chrono::milliseconds questionTime() const;
+
+    const lookups::WordIndex& m_index;
+    training::ProgressStore& m_store;
+    TrainingPreferences& m_preferences;
+    std::function<QDateTime()> m_now;
+    std::unique_ptr<training::Drill> m_drill;
+
+    QDateTime m_questionStart;
+    QDateTime m_questionEnd;   // when the solution came or the last word was found
+    bool m_drillStale = false; // a setting changed: the drill restarts when shown
+
+    QComboBox* m_exercise = nullptr;
+    QSpinBox* m_length = nullptr;
+    QComboBox* m_timeChoice = nullptr;
+    QLabel* m_dayCount = nullptr;
+    QStackedWidget* m_drillPages = nullptr; // the question, or the day's summary
+    TileRow* m_tiles = nullptr;
+    QLabel* m_counter = nullptr;
+    QLabel* m_clock = nullptr;
+    QLineEdit* m_answer = nullptr;
+    QLabel* m_verdict = nullptr;
+    QListWidget* m_found = nullptr;
+    QLabel* m_missingTitle = nullptr;
+    QListWidget* m_missing = nullptr;
+    QPushButton* m_solution = nullptr;
+    QPushButton* m_next = nullptr;
+    SummaryPage* m_summary = nullptr;
+    QTimer* m_timer = nullptr;
+};
+
+} // namespace ui

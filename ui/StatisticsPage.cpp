@@ -1,0 +1,88 @@
+// The statistics tab: the figures come from training::statisticsFigures, the question sets of
+// the exercises not being drilled are built on first show and kept.
+#include "StatisticsPage.h"
+
+#include "CommandGuard.h"
+#include "Drill.h"
+#include "Fonts.h"
+#include "Layout.h"
+#include "QuestionSet.h"
+#include "Statistics.h"
+#include "TrainingPreferences.h"
+#include "TrainingStatistics.h"
+#include "TrainingWidgets.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace ui {
+
+StatisticsPage::StatisticsPage(const lookups::WordIndex& index,
+                               const TrainingPreferences& preferences, QWidget* parent)
+    : QWidget(parent), m_index(index) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_statistics = new TrainingStatistics(this);
+    layout->addWidget(m_statistics, 1);
+
+    m_newPerDay = new QSpinBox(this);
+    m_newPerDay->setObjectName(QStringLiteral("NewPerDay"));
+    m_newPerDay->setRange(0, 200);
+    m_newPerDay->setValue(preferences.newPerDay);
+    m_retention = new QSpinBox(this);
+    m_retention->setObjectName(QStringLiteral("DesiredRetention"));
+    m_retention->setRange(70, 99);
+    m_retention->setSuffix(QStringLiteral(" %"));
+    m_retention->setValue(int(preferences.desiredRetention * 100 + 0.5));
+    auto* settingsRow = new QHBoxLayout;
+    settingsRow->addWidget(
+        fieldLabel(QStringLiteral("&Nouvelles questions par jour :"), m_newPerDay, this));
+    settingsRow->addWidget(m_newPerDay);
+    settingsRow->addSpacing(16);
+    settingsRow->addWidget(fieldLabel(QStringLiteral("&Rétention voulue :"), m_retention, this));
+    settingsRow->addWidget(m_retention);
+    settingsRow->addStretch();
+    layout->addLayout(settingsRow);
+
+    for (QSpinBox* box : {m_newPerDay, m_retention}) {
+        box->setFont(layoutFont(kMsSansSerif, 11, true));
+        setFieldColours(box, kSkyBlue, Qt::black);
+        connect(box, &QSpinBox::valueChanged, this,
+                [this] { runCommand([this] { emit settingsChanged(); }); });
+    }
+}
+
+StatisticsPage::~StatisticsPage() = default;
+
+int StatisticsPage::newPerDay() const {
+    return m_newPerDay->value();
+}
+
+double StatisticsPage::desiredRetention() const {
+    return m_retention->value() / 100.0;
+}
+
+void StatisticsPage::showFigures(const training::ProgressStore& store, const training::Drill& drill,
+                                 const QDateTime& now) {
+    m_statistics->showFigures(training::statisticsFigures(
+        store, drill.exercise(),
+        [&](const training::Exercise& exercise) -> const training::QuestionSet& {
+            return questionSet(drill, exercise);
+        },
+        now));
+}
+
+const training::QuestionSet& StatisticsPage::questionSet(const training::Drill& drill,
+                                                         const training::Exercise& exercise) {
+    if (exercise == drill.exercise())
+        return drill.questionSet();
+    auto& set = m_otherSets[training::storageKey(exercise)];
+    if (!set)
+        set = std::make_unique<training::QuestionSet>(m_index, exercise);
+    return *set;
+}
+
+} // namespace ui
