@@ -3,6 +3,7 @@
 #include "DataFolder.h"
 #include "LengthStreams.h"
 #include "PlatformError.h"
+#include "ProgramNames.h"
 #include "Reports.h"
 #include "Translations.h"
 #include "Unit1.h"
@@ -42,6 +43,8 @@ int main(int argc, char* argv[]) {
     wordlists::LengthStreams lengthStreams;
 
     QApplication application(argc, argv);
+    // Settings and progress in fixed folders, whatever the executable is called.
+    platform::setProgramNames();
     QGuiApplication::setDesktopFileName(QStringLiteral(VOCABREL_APP_ID));
     // The file dialog and its questions in French, like the rest of the program.
     ui::installFrenchTranslations();

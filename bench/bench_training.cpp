@@ -2,7 +2,7 @@
 // baseline in the same run: building the 7-letter anagram set (one pass over the bytes of the
 // 21 length lists), recording one answer (one SQLite insert in its own transaction, same
 // settings), opening a store of 50,000 questions and choosing the due ones (SELECT COUNT(*)
-// over that table).
+// over that table), on the calling thread and, without target, with the check of the file.
 #include "BenchFiles.h"
 #include "BenchTiming.h"
 #include "Drill.h"
@@ -84,7 +84,7 @@ public:
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
         m_db.setDatabaseName(path);
         m_db.setConnectOptions(
-            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(training::ProgressStore::kBusyTimeoutMs));
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(training::ProgressStore::kWriteBusyTimeoutMs));
         m_db.open();
         QSqlQuery setup(m_db);
         setup.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -214,7 +214,7 @@ public:
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("count"));
         m_db.setDatabaseName(path);
         m_db.setConnectOptions(
-            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(training::ProgressStore::kBusyTimeoutMs));
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(training::ProgressStore::kWriteBusyTimeoutMs));
         m_db.open();
         m_count = std::make_unique<QSqlQuery>(m_db);
         m_count->prepare(QStringLiteral("SELECT COUNT(*) FROM questions"));
@@ -266,6 +266,24 @@ void openAndChooseDue(benchmark::State& state) {
     state.counters["due"] = double(due);
 }
 
+// The same opening, waiting as a drill does for the check of every page that opening starts
+// on a worker thread, clock on the wall: what the check costs (no target).
+void openCheckedAndChooseDue(benchmark::State& state) {
+    const BigStore& big = bigStore();
+    const QString key = training::storageKey(kSevens);
+    qsizetype due = 0;
+    timedBesideBaseline(
+        state, wallSeconds,
+        [&] {
+            training::ProgressStore store(big.path);
+            store.recoverFromFaults();
+            due = store.due(key, big.now).size();
+            benchmark::DoNotOptimize(due);
+        },
+        [&] { benchmark::DoNotOptimize(countFromFile(big.path)); });
+    state.counters["due"] = double(due);
+}
+
 void countBaseline(benchmark::State& state) {
     const BigStore& big = bigStore();
     for (auto _ : state)
@@ -292,6 +310,14 @@ BENCHMARK(recordBaseline)
     ->UseRealTime();
 BENCHMARK(openAndChooseDue)
     ->Name("training/open_due/ours")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(openCheckedAndChooseDue)
+    ->Name("training/open_checked/ours")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(countBaseline)
+    ->Name("training/open_checked/baseline")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(countBaseline)

@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-crosextra-carlito fonts-liberation
   qt6-translations-l10n
   xdg-utils xvfb xauth
+  tzdata
 )
 
 install_missing() {

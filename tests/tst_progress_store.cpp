@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -75,6 +76,58 @@ void makeStore(const QString& path, int answers) {
         QVERIFY(store.record(answerFor(QStringLiteral("Q%1").arg(i), kNow.addSecs(i))));
 }
 
+// A store of `count` questions all due at kNow, each answered once, closed.
+void makeDueStore(const QString& path, int count) {
+    {
+        ProgressStore store(path);
+        QVERIFY(store.record(answerFor(QStringLiteral("Q0"), kNow)));
+    }
+    const QString connection = QStringLiteral("fill");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("BEGIN")));
+        QVERIFY(query.prepare(QStringLiteral(
+            "INSERT INTO questions (exercise, question, state, stability, difficulty, due,"
+            " last_review, reps, lapses, introduced) VALUES (?, ?, 2, 3, 5, ?, ?, 1, 0, ?)")));
+        for (int i = 1; i < count; ++i) {
+            query.addBindValue(kKey);
+            query.addBindValue(QStringLiteral("Q%1").arg(i));
+            query.addBindValue(kNow.addSecs(-i).toMSecsSinceEpoch());
+            query.addBindValue(kNow.addDays(-3).toMSecsSinceEpoch());
+            query.addBindValue(kNow.addDays(-3).toMSecsSinceEpoch());
+            QVERIFY(query.exec());
+        }
+        QVERIFY(query.exec(QStringLiteral("COMMIT")));
+        // Everything in the main file, so that a page can be overwritten there.
+        QVERIFY(query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+// Overwrites one leaf page of the due-time index with noise: the table itself is whole.
+void overwriteIndexPage(const QString& path) {
+    const int page = sqlValue(path, QStringLiteral("SELECT pageno FROM dbstat WHERE"
+                                                   " name = 'questions_due' AND pagetype = 'leaf'"
+                                                   " ORDER BY pageno LIMIT 1 OFFSET 3"))
+                         .toInt();
+    const int pageSize = sqlValue(path, QStringLiteral("PRAGMA page_size")).toInt();
+    QVERIFY2(page > 1 && pageSize > 0, "no index page found");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(qint64(page - 1) * pageSize));
+    QByteArray noise(pageSize, '\0');
+    for (int i = 0; i < pageSize; ++i)
+        noise[i] = char(0x5A ^ (i * 13));
+    QCOMPARE(file.write(noise), qint64(pageSize));
+}
+
+QStringList linesOf(QProcess& process) {
+    return QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+}
+
 } // namespace
 
 class ProgressStoreTest : public QObject {
@@ -92,6 +145,14 @@ private slots:
     void folderNotWritable_data();
     void folderNotWritable();
     void twoConnections();
+    void windowsMakeOneNewFileAtOnce();
+    void damagedIndexPage_data();
+    void damagedIndexPage();
+    void busyFileKeepsAnswersPending();
+    void readOnlyFileIsNamed();
+    void sameFolderWhateverTheExecutableName();
+    void earlierProgressIsCarriedOver_data();
+    void earlierProgressIsCarriedOver();
 
 private:
     QString path(const QString& name = QStringLiteral("progression.sqlite")) const {
@@ -291,10 +352,14 @@ void ProgressStoreTest::twoConnections() {
                        writer == &first ? QStringLiteral("A") : QStringLiteral("B")});
     {
         // A third connection writes meanwhile, from this process.
+        // Its answers may wait, pending, while the others write; closing writes them.
         ProgressStore store(path());
         QVERIFY2(store.canSave(), qPrintable(store.problem()));
-        for (int i = 0; i < 20; ++i)
-            QVERIFY(store.record(answerFor(QStringLiteral("C%1").arg(i), kNow)));
+        for (int i = 0; i < 20; ++i) {
+            store.record(answerFor(QStringLiteral("C%1").arg(i), kNow));
+            QVERIFY2(store.canSave(), qPrintable(store.problem()));
+            QVERIFY(store.card(kKey, QStringLiteral("C%1").arg(i)));
+        }
     }
     for (QProcess* writer : {&first, &second}) {
         QVERIFY(writer->waitForFinished(60000));
@@ -314,6 +379,217 @@ void ProgressStoreTest::twoConnections() {
     QVERIFY(other.record(answerFor(QStringLiteral("shared"), kNow.addDays(1), 2)));
     QCOMPARE(one.card(kKey, QStringLiteral("shared"))->reps, 2);
     QCOMPARE(one.known(kKey).size(), 2 * kEach + 21);
+}
+
+// Six processes open one file that does not exist yet, again and again: one makes it, and
+// every other takes it as ours, never as another program's file or a failure. The race is
+// narrow: the earlier code failed about one round in sixty here.
+void ProgressStoreTest::windowsMakeOneNewFileAtOnce() {
+    for (int round = 0; round < 40; ++round) {
+        const QString file = path(QStringLiteral("new%1.sqlite").arg(round));
+        std::vector<std::unique_ptr<QProcess>> windows;
+        for (int i = 0; i < 6; ++i) {
+            windows.push_back(std::make_unique<QProcess>());
+            windows.back()->start(QStringLiteral(PROGRESS_WRITER_PATH),
+                                  {QStringLiteral("check"), file});
+        }
+        for (const auto& window : windows) {
+            QVERIFY(window->waitForFinished(30000));
+            const QStringList lines = linesOf(*window);
+            QVERIFY2(lines.value(0) == QLatin1String("saves"),
+                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(lines.value(1))));
+        }
+    }
+}
+
+void ProgressStoreTest::damagedIndexPage_data() {
+    QTest::addColumn<bool>("whileOpen");
+    QTest::newRow("damaged before opening") << false;
+    QTest::newRow("damaged while open, met by a read") << true;
+}
+
+// One page of an index overwritten in a file of 3,000 due questions: the file is reported
+// damaged and never written again, and every question is still there, due, in memory.
+void ProgressStoreTest::damagedIndexPage() {
+    QFETCH(bool, whileOpen);
+    constexpr int kQuestions = 3000;
+    const QString file = path();
+    makeDueStore(file, kQuestions);
+    std::unique_ptr<ProgressStore> store;
+    if (whileOpen) {
+        store = std::make_unique<ProgressStore>(file);
+        QVERIFY2(store->canSave(), qPrintable(store->problem())); // the check found it sound
+    }
+    overwriteIndexPage(file);
+    const QByteArray before = bytesOf(file);
+    if (!whileOpen)
+        store = std::make_unique<ProgressStore>(file);
+    // Read through the damaged index: what comes back may be short, but the fault is known.
+    const qsizetype read = store->due(kKey, kNow.addDays(3)).size();
+    QVERIFY(!store->canSave());
+    QVERIFY2(store->problem().contains(QStringLiteral("endommagé")), qPrintable(store->problem()));
+    QVERIFY(store->problem().contains(QDir::toNativeSeparators(file)));
+    QVERIFY(read <= kQuestions);
+
+    store->recoverFromFaults();
+    QCOMPARE(store->due(kKey, kNow.addDays(3)).size(), kQuestions);
+    QCOMPARE(store->known(kKey).size(), kQuestions);
+    QCOMPARE(store->card(kKey, QStringLiteral("Q1234"))->reps, 1);
+    QVERIFY(store->record(answerFor(QStringLiteral("Q5"), kNow, 2)));
+    QVERIFY(store->record(answerFor(QStringLiteral("new"), kNow)));
+    QCOMPARE(store->card(kKey, QStringLiteral("Q5"))->reps, 2);
+    QVERIFY(store->problem().contains(QStringLiteral("endommagé")));
+    store.reset();
+    QCOMPARE(bytesOf(file), before);
+}
+
+// Another process holds the file in a write transaction for 7 s: answers wait in memory,
+// each returning at once, are read back meanwhile, and all reach the file once it is free.
+void ProgressStoreTest::busyFileKeepsAnswersPending() {
+    makeStore(path(), 3);
+    QProcess holder;
+    holder.start(QStringLiteral(PROGRESS_WRITER_PATH),
+                 {QStringLiteral("hold"), path(), QStringLiteral("7000")});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
+
+    ProgressStore store(path());
+    QVERIFY2(store.canSave(), qPrintable(store.problem()));
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer answerTime;
+        answerTime.start();
+        QVERIFY(!store.record(answerFor(QStringLiteral("busy%1").arg(i), kNow.addSecs(i))));
+        // A window waiting here would be frozen: far less than the 7 s the file is held.
+        QVERIFY2(answerTime.elapsed() < 2000, qPrintable(QString::number(answerTime.elapsed())));
+        QVERIFY(store.canSave());
+        QCOMPARE(store.pendingCount(), i + 1);
+    }
+    QVERIFY(holder.state() == QProcess::Running);
+    QVERIFY2(store.problem().contains(QStringLiteral("occupé")), qPrintable(store.problem()));
+    // Read meanwhile: the answers of before and the pending ones.
+    QCOMPARE(store.known(kKey).size(), 6);
+    QCOMPARE(store.card(kKey, QStringLiteral("busy2"))->reps, 1);
+    QCOMPARE(store.due(kKey, kNow.addDays(4)).size(), 6);
+
+    QVERIFY(holder.waitForFinished(20000));
+    QCOMPARE(holder.exitCode(), 0);
+    QVERIFY(store.record(answerFor(QStringLiteral("after"), kNow.addSecs(10))));
+    QCOMPARE(store.pendingCount(), 0);
+    QVERIFY(store.problem().isEmpty());
+    QCOMPARE(sqlValue(path(), QStringLiteral("SELECT count(*) FROM answers")).toInt(),
+             3 + 1 + 3 + 1);
+    QCOMPARE(sqlValue(path(), QStringLiteral("SELECT count(*) FROM questions")).toInt(), 7);
+}
+
+// A progress file that cannot be written, in a folder that can: the message names the file,
+// and its progress is still shown.
+void ProgressStoreTest::readOnlyFileIsNamed() {
+    const QString folder = path(QStringLiteral("dossier"));
+    const QString file = folder + QStringLiteral("/progression.sqlite");
+    makeStore(file, 2);
+    const QByteArray before = bytesOf(file);
+    QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), 0444) == 0);
+    QProcess check;
+    check.start(QStringLiteral(PROGRESS_WRITER_PATH),
+                {QStringLiteral("check"), file, QStringLiteral("nobody")});
+    QVERIFY(check.waitForFinished());
+    QCOMPARE(check.exitCode(), 0);
+    const QStringList lines = linesOf(check);
+    QCOMPARE(lines.value(0), QStringLiteral("memory"));
+    QVERIFY2(lines.value(1).startsWith(QStringLiteral("Le fichier de progression « %1 » n'est pas "
+                                                      "accessible en écriture")
+                                           .arg(file)),
+             qPrintable(lines.value(1)));
+    QCOMPARE(bytesOf(file), before);
+}
+
+// The same program under two names, or two builds: one data folder, named after the program.
+void ProgressStoreTest::sameFolderWhateverTheExecutableName() {
+    const QString data = path(QStringLiteral("data"));
+    QStringList paths;
+    QStringList known;
+    for (const QString& name : {QStringLiteral("vocabrel"), QStringLiteral("vocabrel-essai")}) {
+        const QString program = path(name);
+        QVERIFY(QFile::copy(QStringLiteral(PROGRESS_WRITER_PATH), program));
+        QProcess where;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
+        where.setProcessEnvironment(environment);
+        where.start(program, {QStringLiteral("where"), name.toUpper()});
+        QVERIFY(where.waitForFinished());
+        QCOMPARE(where.exitCode(), 0);
+        const QStringList lines = linesOf(where);
+        QCOMPARE(lines.value(1), QStringLiteral("saves"));
+        paths << lines.value(0);
+        known << lines.value(3);
+    }
+    QCOMPARE(paths.value(0), data + QStringLiteral("/Vocabrel/vocabrel/progression.sqlite"));
+    QCOMPARE(paths.value(1), paths.value(0));
+    QCOMPARE(known, (QStringList{"VOCABREL", "VOCABREL VOCABREL-ESSAI"}));
+}
+
+void ProgressStoreTest::earlierProgressIsCarriedOver_data() {
+    QTest::addColumn<QString>("earlierFolder"); // under the data folder
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("known"); // what the program then finds
+    QTest::newRow("named after the executable") << "vocabrel-essai"
+                                                << "earlier only"
+                                                << "Q0 Q1 Q2 Q3 Q4";
+    QTest::newRow("the usual folder") << "vocabrel"
+                                      << "earlier only"
+                                      << "Q0 Q1 Q2 Q3 Q4";
+    QTest::newRow("a file already at the new place is kept") << "vocabrel"
+                                                             << "both"
+                                                             << "NEW";
+    QTest::newRow("a damaged earlier file") << "vocabrel"
+                                            << "damaged"
+                                            << "";
+}
+
+// Progress kept where an earlier version put it is copied to the new folder; the earlier
+// file is never changed, a file at the new place never replaced, a failure reported.
+void ProgressStoreTest::earlierProgressIsCarriedOver() {
+    QFETCH(QString, earlierFolder);
+    QFETCH(QString, setup);
+    QFETCH(QString, known);
+    const QString data = path(QStringLiteral("data"));
+    const QString earlier =
+        data + QLatin1Char('/') + earlierFolder + QStringLiteral("/progression.sqlite");
+    const QString now = data + QStringLiteral("/Vocabrel/vocabrel/progression.sqlite");
+    makeStore(earlier, 5);
+    if (setup == QLatin1String("both")) {
+        ProgressStore store(now);
+        QVERIFY(store.record(answerFor(QStringLiteral("NEW"), kNow)));
+    }
+    if (setup == QLatin1String("damaged"))
+        QVERIFY(QFile::resize(earlier, 4096));
+    const QByteArray earlierBytes = bytesOf(earlier);
+    const QString program = path(QStringLiteral("vocabrel-essai"));
+    QVERIFY(QFile::copy(QStringLiteral(PROGRESS_WRITER_PATH), program));
+    QProcess where;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
+    where.setProcessEnvironment(environment);
+    where.start(program, {QStringLiteral("where")});
+    QVERIFY(where.waitForFinished());
+    const QStringList lines = linesOf(where);
+    QCOMPARE(lines.value(0), now);
+    QCOMPARE(lines.value(3), known);
+    if (setup == QLatin1String("damaged")) {
+        QCOMPARE(lines.value(1), QStringLiteral("memory"));
+        QVERIFY2(lines.value(2).contains(QStringLiteral("n'a pas pu être reprise")) &&
+                     lines.value(2).contains(earlier),
+                 qPrintable(lines.value(2)));
+        QVERIFY(!QFileInfo::exists(now));
+    } else {
+        QCOMPARE(lines.value(1), QStringLiteral("saves"));
+        QVERIFY2(lines.value(2).isEmpty(), qPrintable(lines.value(2)));
+    }
+    QCOMPARE(bytesOf(earlier), earlierBytes);
+    QCOMPARE(QDir(QFileInfo(now).absolutePath()).entryList({QStringLiteral("*.reprise-*")}),
+             QStringList());
 }
 
 QTEST_GUILESS_MAIN(ProgressStoreTest)

@@ -79,6 +79,7 @@ private slots:
     void answers_data();
     void answers();
     void questionsFromAnotherDictionary();
+    void aWordHookingBothWaysIsOneAnswer();
     void answersAreTheSearchWindows_data();
     void answersAreTheSearchWindows();
 
@@ -271,6 +272,27 @@ void TrainingTest::questionsFromAnotherDictionary() {
     QVERIFY(set.questionFor(QStringLiteral("ELS")).isEmpty());
     QCOMPARE(set.indexOf(QStringLiteral("ELS")), -1);
     QCOMPARE(set.size(), 2);
+}
+
+// "ZZZZ" is "ZZZ" with a Z in front and behind: one word to find, listed under both sides.
+void TrainingTest::aWordHookingBothWaysIsOneAnswer() {
+    m_fixture->writeLengthList(3, {"ZZZ"});
+    m_fixture->writeLengthList(4, {"ZZZZ"});
+    wordlists::LengthStreams streams;
+    streams.loadAll();
+    const lookups::WordIndex index(streams);
+    const training::QuestionSet set(index, kHooks);
+    const training::Question question = set.questionFor(QStringLiteral("ZZZ"));
+    QCOMPARE(question.words, QStringList{"ZZZZ"});
+    QCOMPARE(groupsText(question), QStringLiteral("Devant:ZZZZ|Derrière:ZZZZ"));
+    training::ProgressStore store(m_data->filePath(QStringLiteral("progression.sqlite")));
+    training::Drill drill(index, store, kHooks, {20, 0.9}, day(0));
+    while (!drill.atEnd() && drill.current().text != QLatin1String("ZZZ"))
+        drill.finish(1s, day(0));
+    QVERIFY(!drill.atEnd());
+    QCOMPARE(drill.submit(QStringLiteral("zzzz")), Verdict::Found);
+    QVERIFY(drill.allFound());
+    QCOMPARE(drill.finish(1s, day(0)), Rating::Easy);
 }
 
 void TrainingTest::answersAreTheSearchWindows_data() {

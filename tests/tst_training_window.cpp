@@ -2,11 +2,13 @@
 // temporary data folder: a whole drill, the summary, the time limit, the line shown when
 // progress cannot be saved, the settings kept, and the figures of the charts.
 #include "Drill.h"
+#include "Exercise.h"
 #include "LengthStreams.h"
 #include "ProgressStore.h"
 #include "Seams.h"
 #include "TileRow.h"
 #include "Tiles.h"
+#include "TrainingPreferences.h"
 #include "TrainingStatistics.h"
 #include "TrainingWindow.h"
 #include "Unit1.h"
@@ -21,6 +23,7 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -66,6 +69,11 @@ private slots:
     void chartsShowTheStoredFigures();
     void tilesOfEachExercise_data();
     void tilesOfEachExercise();
+    void enterOnAnEmptyFieldDoesNotSkip();
+    void newDayAtTheNextQuestion();
+    void newDayAfterTheSummary();
+    void questionTimeIgnoresClockChanges();
+    void newPerDayHasOneRange();
 
 private:
     ui::TrainingWindow& openTraining(const QString& progressPath = {});
@@ -84,9 +92,14 @@ private:
     void answerAllAndGoOn(int secondsPerWord);
     QString progressPath() const { return m_data.filePath(QStringLiteral("progression.sqlite")); }
 
+    void setNewPerDay(int count);
+
     QTemporaryDir m_home; // the user's data and configuration folders
     QTemporaryDir m_data;
     QDateTime m_now;
+    // The monotonic clock follows the wall clock, except for the jumps a clock change makes.
+    QDateTime m_start;
+    qint64 m_wallJumpMs = 0;
     std::unique_ptr<DllFixture> m_fixture;
     std::unique_ptr<wordlists::LengthStreams> m_streams;
     std::unique_ptr<ui::TrainingWindow> m_window;
@@ -107,6 +120,8 @@ void TrainingWindowTest::init() {
     QVERIFY(m_data.isValid());
     QFile::remove(progressPath());
     m_now = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
+    m_start = m_now;
+    m_wallJumpMs = 0;
     m_fixture = std::make_unique<DllFixture>();
     m_fixture->writeEmptyLengthLists();
     QStringList sevens;
@@ -131,6 +146,7 @@ ui::TrainingWindow& TrainingWindowTest::openTraining(const QString& path) {
     ui::TrainingEnvironment environment;
     environment.progressPath = path.isEmpty() ? progressPath() : path;
     environment.now = [this] { return m_now; };
+    environment.elapsedMs = [this] { return m_start.msecsTo(m_now) - m_wallJumpMs; };
     m_window = std::make_unique<ui::TrainingWindow>(*m_streams, nullptr, environment);
     m_window->show();
     QApplication::setActiveWindow(m_window.get());
@@ -515,6 +531,100 @@ void TrainingWindowTest::tilesOfEachExercise() {
             word.startsWith(letters) ? QStringLiteral(" (derrière)") : QStringLiteral(" (devant)");
     }
     QCOMPARE(itemsOf(control<QListWidget>("FoundWords")), QStringList{word + added});
+}
+
+void TrainingWindowTest::setNewPerDay(int count) {
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vocabrel"),
+                       QStringLiteral("vocabrel"));
+    settings.setValue(QStringLiteral("training/newPerDay"), count);
+    settings.sync();
+}
+
+// Enter on an empty field after a word, before the question is settled, counts nothing: the
+// question stays, nothing is recorded, and the line says how to go on.
+void TrainingWindowTest::enterOnAnEmptyFieldDoesNotSkip() {
+    openTraining();
+    typeLine(QStringLiteral("sentira"));
+    typeLine({});
+    QCOMPARE(shownRack(), QStringLiteral("AEINRST"));
+    QCOMPARE(text("Counter"), QStringLiteral("1 / 3"));
+    QVERIFY2(text("Verdict").contains(QStringLiteral("Échap")), qPrintable(text("Verdict")));
+    training::ProgressStore store(progressPath());
+    QCOMPARE(store.answers(QString(), m_now.addDays(-1), m_now.addDays(1)).size(), 0);
+    // Once the solution is shown, Enter on the empty field moves on.
+    press(Qt::Key_Escape);
+    typeLine({});
+    QCOMPARE(shownRack(), QStringLiteral("AEILRST"));
+    QCOMPARE(store.answers(QString(), m_now.addDays(-1), m_now.addDays(1)).size(), 1);
+}
+
+// A window left open past midnight starts the new day's drill at its next question: its new
+// questions, not yesterday's empty queue.
+void TrainingWindowTest::newDayAtTheNextQuestion() {
+    setNewPerDay(1);
+    m_now = QDateTime(QDate(2026, 3, 2), QTime(23, 50));
+    openTraining();
+    QCOMPARE(shownRack(), QStringLiteral("AEINRST"));
+    press(Qt::Key_Escape);
+    typeLine({}); // missed: back in ten minutes, the last question of the day
+    QCOMPARE(shownRack(), QStringLiteral("AEINRST"));
+    QCOMPARE(text("DayCount"), QStringLiteral("À revoir aujourd'hui : 1 · Nouvelles : 0"));
+    m_now = QDateTime(QDate(2026, 3, 3), QTime(0, 10));
+    answerAllAndGoOn(3);
+    QCOMPARE(shownRack(), QStringLiteral("AEILRST"));
+    QCOMPARE(text("DayCount"), QStringLiteral("À revoir aujourd'hui : 0 · Nouvelles : 1"));
+}
+
+// The day's summary left on screen past midnight: Enter starts the new day.
+void TrainingWindowTest::newDayAfterTheSummary() {
+    setNewPerDay(1);
+    m_now = QDateTime(QDate(2026, 3, 2), QTime(23, 50));
+    openTraining();
+    answerAllAndGoOn(3);
+    QVERIFY(control<QLabel>("Summary")->isVisible());
+    press(Qt::Key_Return);
+    QVERIFY(control<QLabel>("Summary")->isVisible()); // still the same day
+    m_now = QDateTime(QDate(2026, 3, 3), QTime(7, 0));
+    press(Qt::Key_Return);
+    QCOMPARE(shownRack(), QStringLiteral("AEILRST"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Answer"));
+}
+
+// The clock of the system put forward an hour during a question: the time limit and the
+// time recorded follow the time that really passed.
+void TrainingWindowTest::questionTimeIgnoresClockChanges() {
+    openTraining();
+    press(Qt::Key_M, Qt::AltModifier);
+    press(Qt::Key_Down); // 30 s a question
+    control<QLineEdit>("Answer")->setFocus();
+    m_now = m_now.addSecs(3);
+    typeLine(QStringLiteral("entrais"));
+    m_now = m_now.addSecs(3600);
+    m_wallJumpMs += 3600 * 1000;
+    m_now = m_now.addSecs(2);
+    QTRY_COMPARE(control<QLabel>("QuestionClock")->text(), QStringLiteral("0:25"));
+    QVERIFY(!m_window->drill().solutionShown());
+    m_now = m_now.addSecs(1);
+    typeLine(QStringLiteral("retinas"));
+    typeLine(QStringLiteral("sentira"));
+    typeLine({});
+    QCOMPARE(shownRack(), QStringLiteral("AEILRST"));
+    training::ProgressStore store(progressPath());
+    // 6 s for three words.
+    QCOMPARE(store.recentSecondsPerWord(QStringLiteral("anagrammes-7"), 1), QList<double>{2.0});
+}
+
+// A number of new questions out of range in the settings file is not used: the field shows
+// what the drill uses, within the one range of the setting.
+void TrainingWindowTest::newPerDayHasOneRange() {
+    setNewPerDay(500);
+    openTraining();
+    auto* field = control<QSpinBox>("NewPerDay");
+    QCOMPARE(field->value(), ui::loadTrainingPreferences().newPerDay);
+    QCOMPARE(field->minimum(), training::DrillSettings::kMinNewPerDay);
+    QCOMPARE(field->maximum(), training::DrillSettings::kMaxNewPerDay);
+    QVERIFY(ui::loadTrainingPreferences().newPerDay <= training::DrillSettings::kMaxNewPerDay);
+    QCOMPARE(text("DayCount"), QStringLiteral("À revoir aujourd'hui : 0 · Nouvelles : 2"));
 }
 
 QTEST_MAIN(TrainingWindowTest)

@@ -3,6 +3,7 @@
 
 #include "Grading.h"
 #include "LetterFolding.h"
+#include "LocalDay.h"
 
 #include <algorithm>
 #include <array>
@@ -49,10 +50,6 @@ bool fits(const Question& question, const QString& word) {
     return false;
 }
 
-QDateTime startOfLocalDay(const QDateTime& time) {
-    return time.toLocalTime().date().startOfDay();
-}
-
 } // namespace
 
 QString verdictMessage(Verdict verdict, const QString& foldedWord) {
@@ -71,17 +68,33 @@ QString verdictMessage(Verdict verdict, const QString& foldedWord) {
 
 Drill::Drill(const lookups::WordIndex& index, ProgressStore& store, Exercise exercise,
              DrillSettings settings, const QDateTime& now)
-    : m_store(store), m_set(index, exercise), m_settings(settings),
+    : m_store(store), m_day(localDay(now)), m_set(index, exercise), m_settings(settings),
       m_fsrs(settings.desiredRetention) {
+    m_settings.newPerDay = std::clamp(m_settings.newPerDay, DrillSettings::kMinNewPerDay,
+                                      DrillSettings::kMaxNewPerDay);
+    // A file found damaged is left for memory before the queue is built, so that the queue
+    // holds every question that can still be read; a read that meets damage builds it again.
+    m_store.recoverFromFaults();
+    fillQueue();
+    if (m_store.faultNoted()) {
+        m_store.recoverFromFaults();
+        m_queue.clear();
+        fillQueue();
+    }
+    loadCurrent();
+}
+
+void Drill::fillQueue() {
     const QString key = storageKey(m_set.exercise());
     // Due questions first, most overdue first: every question due before the day ends, as
     // the statistics count today's. A question the words in use no longer answer waits in
     // the file for a dictionary that does.
-    const QDateTime dayStart = startOfLocalDay(now);
-    for (const DueQuestion& due : m_store.due(key, dayStart.addDays(1).addMSecs(-1)))
+    const QDateTime start = dayStart(m_day);
+    const QDateTime end = dayEnd(m_day);
+    for (const DueQuestion& due : m_store.due(key, end.addMSecs(-1)))
         if (m_set.indexOf(due.question) >= 0)
             m_queue.push_back({due.question, false});
-    const int introduced = m_store.introducedBetween(key, dayStart, dayStart.addDays(1));
+    const int introduced = m_store.introducedBetween(key, start, end);
     int fresh = std::max(m_settings.newPerDay - introduced, 0);
     if (fresh > 0) {
         const QSet<QString> known = m_store.known(key);
@@ -95,7 +108,10 @@ Drill::Drill(const lookups::WordIndex& index, ProgressStore& store, Exercise exe
     }
     m_usualSecondsPerWord =
         usualSecondsPerWord(m_store.recentSecondsPerWord(key, kUsualTimeAnswers));
-    loadCurrent();
+}
+
+bool Drill::dayIsOver(const QDateTime& now) const {
+    return localDay(now) > m_day;
 }
 
 int Drill::dueToday() const {

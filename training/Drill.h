@@ -8,6 +8,7 @@
 #include "Question.h"
 #include "QuestionSet.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QSet>
@@ -24,6 +25,9 @@ class WordIndex;
 namespace training {
 
 struct DrillSettings {
+    // The range of new questions a day that every setting of it offers and keeps.
+    static constexpr int kMinNewPerDay = 0;
+    static constexpr int kMaxNewPerDay = 200;
     int newPerDay = 20;            // new questions a day, per exercise
     double desiredRetention = 0.9; // recall aimed at when a question comes back
 };
@@ -55,6 +59,10 @@ public:
     const Exercise& exercise() const { return m_set.exercise(); }
     const QuestionSet& questionSet() const { return m_set; }
     ProgressStore& store() const { return m_store; }
+    // The local day whose questions this drill holds; once `now` is on a later day, a new
+    // drill has that day's queue and quota.
+    QDate day() const { return m_day; }
+    bool dayIsOver(const QDateTime& now) const;
 
     // Questions left for today: due ones (missed ones come back among them), and new ones.
     int dueToday() const;
@@ -93,9 +101,12 @@ private:
         QString text;
         bool fresh; // never answered before
     };
+    // Today's due questions, then new ones up to the day's number.
+    void fillQueue();
     void loadCurrent();
 
     ProgressStore& m_store;
+    QDate m_day;
     QuestionSet m_set;
     DrillSettings m_settings;
     Fsrs m_fsrs;

@@ -2,6 +2,8 @@
 // the stability and difficulty updates of that version, with its default parameters.
 #include "Fsrs.h"
 
+#include "LocalDay.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,7 +13,6 @@ namespace {
 constexpr double kDecay = -0.5;
 constexpr double kFactor = 19.0 / 81.0; // 0.9^(1 / kDecay) - 1: R(S, S) = 0.9
 constexpr double kMinimumStability = 0.01;
-constexpr qint64 kMsPerDay = 24 * 60 * 60 * 1000;
 
 double clampDifficulty(double d) {
     return std::clamp(d, 1.0, 10.0);
@@ -79,14 +80,15 @@ Card Fsrs::review(const Card& card, Rating rating, const QDateTime& now) const {
         next.difficulty = initialDifficulty(rating);
         next.state = missed ? CardState::Learning : CardState::Review;
     } else {
-        const double elapsedDays = double(card.lastReview.msecsTo(now)) / double(kMsPerDay);
+        // Days as the player lives them: 23:00 then 08:00 is the next day, not the same one.
+        const qint64 elapsedDays = daysBetween(card.lastReview, now);
         next.difficulty = nextDifficulty(card.difficulty, rating);
-        if (elapsedDays < 1.0) {
+        if (elapsedDays < 1) {
             // Asked again the same day: the short-term formula, whatever the state.
             next.stability = shortTermStability(card.stability, rating);
         } else {
             // Whole days, as the parameters were fitted.
-            const double r = retrievability(std::floor(elapsedDays), card.stability);
+            const double r = retrievability(double(elapsedDays), card.stability);
             next.stability = missed ? forgetStability(card.difficulty, card.stability, r)
                                     : recallStability(card.difficulty, card.stability, r, rating);
         }

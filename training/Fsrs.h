@@ -51,7 +51,7 @@ public:
     double recallStability(double difficulty, double stability, double retrievability,
                            Rating rating) const;
     double forgetStability(double difficulty, double stability, double retrievability) const;
-    // Stability after a second answer on the same day.
+    // Stability after a second answer on the same local calendar day.
     double shortTermStability(double stability, Rating rating) const;
 
     // The card after an answer rated `rating` at `now`.

@@ -1,328 +1,396 @@
 // The progress file through Qt SQL: checked before anything is written to it, opened in
 // write-ahead-log mode so that a killed process loses at most the answer being written, and
-// written one short transaction per answer so that two windows can share it.
+// written one short transaction per answer so that two windows can share it. Faults are told
+// apart by SQLite's result code: a busy file is waited for at the next answer; anything else
+// leaves the file for memory, seeded with what it still gives.
 #include "ProgressStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVariant>
 
-#include <atomic>
-#include <map>
+#include "FileCheck.h"
+#include "ProgressCarryOver.h"
+#include "ProgressSchema.h"
+#include "StoreConnection.h"
 
 namespace training {
 
 namespace {
 
-// "VCBR": tells our file from another program's SQLite file.
-constexpr qint64 kApplicationId = 0x56434252;
 constexpr char kSqliteHeader[] = "SQLite format 3";
-// SQLite's result codes, as the driver reports them.
-const QString kCorrupt = QStringLiteral("11");
-const QString kNotADatabase = QStringLiteral("26");
+const QString kFileName = QStringLiteral("progression.sqlite");
 
-const char* const kSchema[] = {
-    "CREATE TABLE questions ("
-    " exercise TEXT NOT NULL, question TEXT NOT NULL,"
-    " state INTEGER NOT NULL, stability REAL NOT NULL, difficulty REAL NOT NULL,"
-    " due INTEGER NOT NULL, last_review INTEGER NOT NULL,"
-    " reps INTEGER NOT NULL, lapses INTEGER NOT NULL, introduced INTEGER NOT NULL,"
-    " PRIMARY KEY (exercise, question)) WITHOUT ROWID",
-    "CREATE INDEX questions_due ON questions (exercise, due)",
-    "CREATE TABLE answers ("
-    " id INTEGER PRIMARY KEY, exercise TEXT NOT NULL, question TEXT NOT NULL,"
-    " answered INTEGER NOT NULL, rating INTEGER NOT NULL, elapsed_ms INTEGER NOT NULL,"
-    " found INTEGER NOT NULL, total INTEGER NOT NULL, shown INTEGER NOT NULL)",
-    "CREATE INDEX answers_time ON answers (exercise, answered)",
-};
-
-qint64 toMs(const QDateTime& time) {
-    return time.isValid() ? time.toMSecsSinceEpoch() : 0;
-}
-
-QDateTime fromMs(qint64 ms) {
-    return ms == 0 ? QDateTime() : QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
-}
+// The three figures that tell a new file from ours, read in one snapshot: read one by one, a
+// schema committed by another window between them looked like another program's file.
+constexpr Statement kHeader{"header", "SELECT (SELECT user_version FROM pragma_user_version),"
+                                      " (SELECT application_id FROM pragma_application_id),"
+                                      " (SELECT count(*) FROM sqlite_master)"};
+constexpr Statement kWriteCard{
+    "write card", "INSERT INTO questions (exercise, question, state, stability, difficulty, due,"
+                  " last_review, reps, lapses, introduced) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                  " ON CONFLICT (exercise, question) DO UPDATE SET state = excluded.state,"
+                  " stability = excluded.stability, difficulty = excluded.difficulty,"
+                  " due = excluded.due, last_review = excluded.last_review, reps = excluded.reps,"
+                  " lapses = excluded.lapses"};
+constexpr Statement kWriteAnswer{
+    "write answer", "INSERT INTO answers (exercise, question, answered, rating, elapsed_ms,"
+                    " found, total, shown) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"};
 
 QString nativePath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-QString notSaved() {
-    return QStringLiteral("la progression de cette séance ne sera pas enregistrée.");
+// Write-ahead log: a window reading never waits for one writing, and a killed process loses
+// at most the answer it was writing. The switch needs the file to itself: another window
+// holding it may refuse it for a moment, so it is tried a few times, and again at the next
+// opening; the file works meanwhile with SQLite's rollback journal.
+bool switchToWal(StoreConnection& db) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        QSqlQuery query(db.database());
+        if (query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && query.next() &&
+            query.value(0).toString() == QLatin1String("wal"))
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
 }
 
 } // namespace
 
-class ProgressStore::Connection {
-public:
-    explicit Connection(const QString& databaseName) {
-        static std::atomic<int> next{0};
-        name = QStringLiteral("vocabrel-progress-%1").arg(next++);
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(databaseName);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-    }
-    ~Connection() {
-        statements.clear();
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-    }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    // A statement prepared once and kept for the connection's life.
-    QSqlQuery& statement(const char* sql) {
-        auto it = statements.find(sql);
-        if (it == statements.end()) {
-            it = statements.emplace(sql, QSqlQuery(db)).first;
-            // Rows are read once, in order: the driver then keeps none of them.
-            it->second.setForwardOnly(true);
-            it->second.prepare(QString::fromLatin1(sql));
-        }
-        return it->second;
-    }
-
-    QString name;
-    QSqlDatabase db;
-    std::map<const char*, QSqlQuery> statements;
-};
+QString ProgressStore::notSaved() {
+    return QStringLiteral("la progression de cette séance ne sera pas enregistrée.");
+}
 
 QString ProgressStore::defaultFilePath() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/progression.sqlite");
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + kFileName;
 }
 
-ProgressStore::ProgressStore() : ProgressStore(defaultFilePath()) {}
+QStringList ProgressStore::earlierFilePaths() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        return {};
+    QStringList names;
+    if (QCoreApplication::instance())
+        names << QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    names << QStringLiteral("vocabrel");
+    QStringList paths;
+    for (const QString& name : names) {
+        const QString path = data + QLatin1Char('/') + name + QLatin1Char('/') + kFileName;
+        if (!name.isEmpty() && !paths.contains(path) && path != defaultFilePath())
+            paths << path;
+    }
+    return paths;
+}
+
+ProgressStore::ProgressStore() : m_filePath(defaultFilePath()) {
+    if (!m_filePath.isEmpty() && !QFileInfo::exists(m_filePath)) {
+        for (const QString& earlier : earlierFilePaths()) {
+            if (!QFileInfo(earlier).isFile())
+                continue;
+            if (const QString problem = carryOverProgress(earlier, m_filePath);
+                !problem.isEmpty()) {
+                leaveFile(problem, earlier);
+                return;
+            }
+            break;
+        }
+    }
+    open();
+}
 
 ProgressStore::ProgressStore(const QString& filePath) : m_filePath(filePath) {
     open();
 }
 
-ProgressStore::~ProgressStore() = default;
-
-void ProgressStore::useMemory(const QString& problem) const {
-    m_problem = problem;
-    m_db = std::make_unique<Connection>(QStringLiteral(":memory:"));
-    if (m_db->db.open()) {
-        QSqlQuery query(m_db->db);
-        for (const char* sql : kSchema)
-            query.exec(QString::fromLatin1(sql));
+ProgressStore::~ProgressStore() {
+    if (m_file && !m_pending.empty()) {
+        // Closing may wait a little longer than an answer does: this is the last chance.
+        m_file->run(QStringLiteral("PRAGMA busy_timeout=%1").arg(kCloseBusyTimeoutMs));
+        if (!writePending())
+            qWarning("vocabrel: %d answers could not be written to %s", pendingCount(),
+                     qPrintable(m_filePath));
     }
 }
 
 QString ProgressStore::failureMessage(const QString& what, const QSqlError& error) const {
-    const QString reason =
-        error.nativeErrorCode() == kCorrupt || error.nativeErrorCode() == kNotADatabase
-            ? QStringLiteral("il est endommagé")
-            : error.databaseText();
+    const QString reason = faultOf(error) == StoreFault::Damage ? QStringLiteral("il est endommagé")
+                                                                : error.databaseText();
     return QStringLiteral("Le fichier de progression « %1 » n'a pas pu être %2 (%3) ; il est "
                           "laissé tel quel et %4")
         .arg(nativePath(m_filePath), what, reason, notSaved());
 }
 
-void ProgressStore::failed(const QString& what, const QSqlError& error) const {
-    if (!canSave())
-        return; // already in memory: nothing more to say
-    useMemory(failureMessage(what, error));
+void ProgressStore::leaveFile(const QString& problem, const QString& source) {
+    m_problem = problem;
+    if (!m_memory) {
+        m_memory = memoryStore();
+        if (m_file) {
+            copyRows(*m_file, *m_memory);
+        } else if (!source.isEmpty() && QFileInfo(source).isFile()) {
+            StoreConnection file(source, 0, true);
+            if (file.open())
+                copyRows(file, *m_memory);
+        }
+        for (const Rows& rows : m_pending)
+            m_memory->transaction(rows);
+    }
+    // A memory copy made while the file was busy already holds every pending answer.
+    m_pending.clear();
+    m_file.reset();
+    m_readFault.reset();
 }
 
 void ProgressStore::open() {
     if (m_filePath.isEmpty()) {
-        useMemory(QStringLiteral("Aucun dossier de données n'est connu pour cet utilisateur : %1")
-                      .arg(notSaved()));
+        leaveFile(QStringLiteral("Aucun dossier de données n'est connu pour cet utilisateur : %1")
+                      .arg(notSaved()),
+                  {});
         return;
     }
     const QFileInfo file(m_filePath);
     const QString folder = file.absolutePath();
     if (!QDir().mkpath(folder)) {
-        useMemory(QStringLiteral("Le dossier « %1 » ne peut pas être créé : %2")
-                      .arg(nativePath(folder), notSaved()));
+        leaveFile(QStringLiteral("Le dossier « %1 » ne peut pas être créé : %2")
+                      .arg(nativePath(folder), notSaved()),
+                  {});
         return;
     }
-    if (!QFileInfo(folder).isWritable() || (file.exists() && !file.isWritable())) {
-        useMemory(QStringLiteral("Le dossier « %1 » n'est pas accessible en écriture : %2")
-                      .arg(nativePath(folder), notSaved()));
-        return;
-    }
+    bool inWal = false;
     if (file.exists()) {
         // Checked by hand before SQLite sees it: nothing is written to a file not ours.
         QFile bytes(m_filePath);
         if (!file.isFile() || !bytes.open(QIODevice::ReadOnly)) {
-            useMemory(QStringLiteral("Le fichier de progression « %1 » ne peut pas être lu ; il "
+            leaveFile(QStringLiteral("Le fichier de progression « %1 » ne peut pas être lu ; il "
                                      "est laissé tel quel et %2")
-                          .arg(nativePath(m_filePath), notSaved()));
+                          .arg(nativePath(m_filePath), notSaved()),
+                      {});
             return;
         }
-        const QByteArray header = bytes.read(sizeof kSqliteHeader);
-        if (!header.isEmpty() && header != QByteArray(kSqliteHeader, sizeof kSqliteHeader)) {
-            useMemory(QStringLiteral("Le fichier « %1 » n'est pas un fichier de progression de "
+        const QByteArray header = bytes.read(20);
+        if (!header.isEmpty() &&
+            !header.startsWith(QByteArray(kSqliteHeader, sizeof kSqliteHeader))) {
+            leaveFile(QStringLiteral("Le fichier « %1 » n'est pas un fichier de progression de "
                                      "Vocabrel ; il est laissé tel quel et %2")
-                          .arg(nativePath(m_filePath), notSaved()));
+                          .arg(nativePath(m_filePath), notSaved()),
+                      {});
+            return;
+        }
+        // Bytes 18 and 19 are 2 in a file already in write-ahead-log mode.
+        inWal = header.size() == 20 && header[18] == 2 && header[19] == 2;
+        if (!file.isWritable()) {
+            // Read, not written: the player still sees the progress it holds.
+            leaveFile(QStringLiteral("Le fichier de progression « %1 » n'est pas accessible en "
+                                     "écriture ; il est laissé tel quel et %2")
+                          .arg(nativePath(m_filePath), notSaved()),
+                      m_filePath);
             return;
         }
     }
-    if (const QString problem = openFile(); !problem.isEmpty())
-        useMemory(problem);
+    if (!QFileInfo(folder).isWritable()) {
+        leaveFile(QStringLiteral("Le dossier « %1 » n'est pas accessible en écriture : %2")
+                      .arg(nativePath(folder), notSaved()),
+                  m_filePath);
+        return;
+    }
+    bool ours = true;
+    if (const QString problem = openFile(ours, inWal); !problem.isEmpty()) {
+        // Rows are read back only from a file known, or hoped, to be ours.
+        if (!ours)
+            m_file.reset();
+        leaveFile(problem, {});
+    }
 }
 
 // Opens the file with SQLite once it is known to be a database or empty: the problem met,
-// or nothing. Its statements are gone when it returns, so the connection can be dropped.
-QString ProgressStore::openFile() {
-    m_db = std::make_unique<Connection>(m_filePath);
-    if (!m_db->db.open())
-        return failureMessage(QStringLiteral("ouvert"), m_db->db.lastError());
-    QSqlQuery query(m_db->db);
-    const auto single = [&](const QString& sql) -> std::optional<qint64> {
-        if (!query.exec(sql) || !query.next())
+// or nothing; `ours` false when it belongs to another program or version.
+QString ProgressStore::openFile(bool& ours, bool inWal) {
+    // Opening waits for another window making the file; answers will not (see the end).
+    m_file = std::make_unique<StoreConnection>(m_filePath, kOpenBusyTimeoutMs);
+    StoreConnection& db = *m_file;
+    if (!db.open())
+        return failureMessage(QStringLiteral("ouvert"), db.openError());
+    struct Header {
+        qint64 version, application, tables;
+        bool isNew() const { return version == 0 && application == 0 && tables == 0; }
+    };
+    std::optional<QSqlError> error;
+    const auto readHeader = [&]() -> std::optional<Header> {
+        QSqlQuery& query = db.statement(kHeader);
+        if (!query.exec() || !query.next()) {
+            error = db.errorOf(query);
             return std::nullopt;
-        return query.value(0).toLongLong();
+        }
+        const Header header{query.value(0).toLongLong(), query.value(1).toLongLong(),
+                            query.value(2).toLongLong()};
+        query.finish();
+        return header;
     };
-    std::optional<qint64> version, application, tables;
-    const auto readHeader = [&] {
-        version = single(QStringLiteral("PRAGMA user_version"));
-        application = single(QStringLiteral("PRAGMA application_id"));
-        tables = single(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        return version && application && tables;
-    };
-    const auto isNew = [&] { return *version == 0 && *application == 0 && *tables == 0; };
-    if (!readHeader())
-        return failureMessage(QStringLiteral("lu"), query.lastError());
+    std::optional<Header> header = readHeader();
+    if (!header)
+        return failureMessage(QStringLiteral("lu"), *error);
     bool created = false;
-    if (isNew()) {
-        // A new file: the schema is created whole or not at all, by one window only (another
-        // may have made it while this one waited for the lock).
-        bool ok = query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) &&
-                  query.exec(QStringLiteral("BEGIN IMMEDIATE")) && readHeader();
-        created = ok && isNew();
-        if (created) {
-            for (const char* sql : kSchema)
-                ok = ok && query.exec(QString::fromLatin1(sql));
-            ok = ok && query.exec(QStringLiteral("PRAGMA application_id=%1").arg(kApplicationId)) &&
-                 query.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion));
-        }
-        ok = ok && query.exec(QStringLiteral("COMMIT"));
-        if (!ok) {
-            const QSqlError error = query.lastError();
-            query.exec(QStringLiteral("ROLLBACK"));
-            return failureMessage(QStringLiteral("créé"), error);
-        }
-        if (!created && !readHeader())
-            return failureMessage(QStringLiteral("lu"), query.lastError());
+    if (header->isNew()) {
+        // A new file: the schema is created whole or not at all, by one window only. Another
+        // may be making it now: this one waits for it, then looks again.
+        inWal = switchToWal(db);
+        error = db.transaction([&](StoreConnection& db) -> std::optional<QSqlError> {
+            header = readHeader();
+            if (!header)
+                return error;
+            if (!header->isNew())
+                return std::nullopt;
+            if (std::optional<QSqlError> failed = createSchema(db))
+                return failed;
+            if (std::optional<QSqlError> failed =
+                    db.run(QStringLiteral("PRAGMA application_id=%1").arg(kProgressApplicationId)))
+                return failed;
+            if (std::optional<QSqlError> failed =
+                    db.run(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)))
+                return failed;
+            created = true;
+            return std::nullopt;
+        });
+        if (error)
+            return failureMessage(QStringLiteral("créé"), *error);
     }
-    if (created) {
-        // Nothing to check in a file just made.
-    } else if (*application != kApplicationId) {
-        return QStringLiteral("Le fichier « %1 » n'est pas un fichier de progression de "
-                              "Vocabrel ; il est laissé tel quel et %2")
-            .arg(nativePath(m_filePath), notSaved());
-    } else if (*version > kSchemaVersion) {
-        return QStringLiteral("Le fichier de progression « %1 » vient d'une version plus "
-                              "récente de Vocabrel ; il est laissé tel quel et %2")
-            .arg(nativePath(m_filePath), notSaved());
-    } else {
-        // Our file: the root of each table must read, or it is damaged.
-        if (!query.exec(QStringLiteral("SELECT 1 FROM questions LIMIT 1")) ||
-            !query.exec(QStringLiteral("SELECT 1 FROM answers LIMIT 1")))
-            return failureMessage(QStringLiteral("lu"), query.lastError());
-        if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
-            return failureMessage(QStringLiteral("ouvert"), query.lastError());
+    if (!created) {
+        if (header->application != kProgressApplicationId) {
+            ours = false;
+            return QStringLiteral("Le fichier « %1 » n'est pas un fichier de progression de "
+                                  "Vocabrel ; il est laissé tel quel et %2")
+                .arg(nativePath(m_filePath), notSaved());
+        }
+        if (header->version > kSchemaVersion) {
+            ours = false;
+            return QStringLiteral("Le fichier de progression « %1 » vient d'une version plus "
+                                  "récente de Vocabrel ; il est laissé tel quel et %2")
+                .arg(nativePath(m_filePath), notSaved());
+        }
+        // Every page is checked on a worker thread while the window reads what it needs;
+        // nothing is written before the result is known.
+        m_check = std::make_unique<FileCheck>(m_filePath);
     }
+    if (!inWal)
+        switchToWal(db);
+    // An answer waits only a moment for another program holding the file.
+    db.run(QStringLiteral("PRAGMA busy_timeout=%1").arg(kWriteBusyTimeoutMs));
     // Each answer reaches the disk before the next question is shown.
-    query.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    db.run(QStringLiteral("PRAGMA synchronous=FULL"));
     return {};
 }
 
-std::optional<Card> ProgressStore::card(const QString& exerciseKey, const QString& question) const {
-    QSqlQuery& query = m_db->statement(
-        "SELECT state, stability, difficulty, due, last_review, reps, lapses FROM questions"
-        " WHERE exercise = ? AND question = ?");
-    query.addBindValue(exerciseKey);
-    query.addBindValue(question);
-    if (!query.exec()) {
-        failed(QStringLiteral("lu"), query.lastError());
-        return std::nullopt;
-    }
-    std::optional<Card> found;
-    if (query.next()) {
-        Card card;
-        card.state = CardState(query.value(0).toInt());
-        card.stability = query.value(1).toDouble();
-        card.difficulty = query.value(2).toDouble();
-        card.due = fromMs(query.value(3).toLongLong());
-        card.lastReview = fromMs(query.value(4).toLongLong());
-        card.reps = query.value(5).toInt();
-        card.lapses = query.value(6).toInt();
-        found = card;
-    }
-    query.finish();
-    return found;
+bool ProgressStore::fileDamaged() const {
+    if (!m_file)
+        return false;
+    if (m_readFault && faultOf(*m_readFault) != StoreFault::Busy)
+        return true;
+    return m_check && m_check->damaged();
 }
 
-QList<DueQuestion> ProgressStore::due(const QString& exerciseKey, const QDateTime& now) const {
-    QSqlQuery& query = m_db->statement(
-        "SELECT question, due FROM questions WHERE exercise = ? AND due <= ? ORDER BY due");
-    query.addBindValue(exerciseKey);
-    query.addBindValue(toMs(now));
-    QList<DueQuestion> due;
-    if (!query.exec()) {
-        failed(QStringLiteral("lu"), query.lastError());
-        return due;
-    }
-    while (query.next())
-        due.append({query.value(0).toString(), fromMs(query.value(1).toLongLong())});
-    query.finish();
-    return due;
+bool ProgressStore::canSave() const {
+    return m_file && !fileDamaged();
 }
 
-QSet<QString> ProgressStore::known(const QString& exerciseKey) const {
-    QSqlQuery& query = m_db->statement("SELECT question FROM questions WHERE exercise = ?");
-    query.addBindValue(exerciseKey);
-    QSet<QString> known;
-    if (!query.exec()) {
-        failed(QStringLiteral("lu"), query.lastError());
-        return known;
-    }
-    while (query.next())
-        known.insert(query.value(0).toString());
-    query.finish();
-    return known;
+bool ProgressStore::faultNoted() const {
+    return fileDamaged();
 }
 
-int ProgressStore::introducedBetween(const QString& exerciseKey, const QDateTime& from,
-                                     const QDateTime& to) const {
-    QSqlQuery& query = m_db->statement("SELECT count(*) FROM questions WHERE exercise = ?"
-                                       " AND introduced >= ? AND introduced < ?");
-    query.addBindValue(exerciseKey);
-    query.addBindValue(toMs(from));
-    query.addBindValue(toMs(to));
-    if (!query.exec() || !query.next()) {
-        failed(QStringLiteral("lu"), query.lastError());
-        return 0;
-    }
-    const int count = query.value(0).toInt();
+QString ProgressStore::problem() const {
+    if (!m_problem.isEmpty())
+        return m_problem;
+    if (m_readFault && faultOf(*m_readFault) != StoreFault::Busy)
+        return failureMessage(QStringLiteral("lu"), *m_readFault);
+    if (fileDamaged())
+        return QStringLiteral("Le fichier de progression « %1 » est endommagé ; il est laissé "
+                              "tel quel et %2")
+            .arg(nativePath(m_filePath), notSaved());
+    if (!m_pending.empty())
+        return QStringLiteral("Le fichier de progression « %1 » est occupé par un autre "
+                              "programme ; réponses en attente : %2. Elles seront enregistrées "
+                              "dès qu'il sera libre.")
+            .arg(nativePath(m_filePath))
+            .arg(m_pending.size());
+    return {};
+}
+
+void ProgressStore::recoverFromFaults() {
+    if (fileDamaged())
+        leaveFile(problem(), m_filePath);
+    m_readFault.reset(); // a read that waited too long for a busy file: nothing to act on
+}
+
+StoreConnection& ProgressStore::reader() const {
+    return m_memory ? *m_memory : *m_file;
+}
+
+void ProgressStore::readFailed(const QSqlError& error) const {
+    if (!m_readFault)
+        m_readFault = error;
+}
+
+// After a read: its error, if any, is noted. False when it failed.
+bool ProgressStore::readDone(QSqlQuery& query) const {
+    const QSqlError error = reader().errorOf(query);
     query.finish();
-    return count;
+    if (!error.isValid())
+        return true;
+    readFailed(error);
+    return false;
+}
+
+bool ProgressStore::write(Rows rows) {
+    recoverFromFaults();
+    if (!m_file) {
+        m_memory->transaction(rows);
+        return true;
+    }
+    // While the file is busy, the readers read a memory copy that holds every pending answer.
+    if (m_memory)
+        m_memory->transaction(rows);
+    m_pending.push_back(std::move(rows));
+    return writePending();
+}
+
+bool ProgressStore::writePending() {
+    if (!m_file || m_pending.empty())
+        return m_pending.empty();
+    // Every pending answer, oldest first, in one transaction: all reach the file, or none.
+    const std::optional<QSqlError> error =
+        m_file->transaction([this](StoreConnection& db) -> std::optional<QSqlError> {
+            for (const Rows& rows : m_pending)
+                if (std::optional<QSqlError> failed = rows(db))
+                    return failed;
+            return std::nullopt;
+        });
+    if (!error) {
+        m_pending.clear();
+        m_memory.reset();
+        return true;
+    }
+    if (faultOf(*error) == StoreFault::Busy) {
+        if (!m_memory) {
+            m_memory = memoryStore();
+            copyRows(*m_file, *m_memory);
+            for (const Rows& rows : m_pending)
+                m_memory->transaction(rows);
+        }
+        return false;
+    }
+    // Damaged, full, or no longer writable: nothing more is written to it.
+    leaveFile(failureMessage(QStringLiteral("écrit"), *error), m_filePath);
+    return false;
 }
 
 bool ProgressStore::record(const Answer& answer) {
-    const auto write = [&]() -> std::optional<QSqlError> {
-        QSqlQuery& begin = m_db->statement("BEGIN IMMEDIATE");
-        if (!begin.exec())
-            return begin.lastError();
-        QSqlQuery& card = m_db->statement(
-            "INSERT INTO questions (exercise, question, state, stability, difficulty, due,"
-            " last_review, reps, lapses, introduced) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-            " ON CONFLICT (exercise, question) DO UPDATE SET state = excluded.state,"
-            " stability = excluded.stability, difficulty = excluded.difficulty,"
-            " due = excluded.due, last_review = excluded.last_review, reps = excluded.reps,"
-            " lapses = excluded.lapses");
+    return write([answer](StoreConnection& db) -> std::optional<QSqlError> {
+        QSqlQuery& card = db.statement(kWriteCard);
         card.addBindValue(answer.exerciseKey);
         card.addBindValue(answer.question);
         card.addBindValue(int(answer.card.state));
@@ -333,9 +401,9 @@ bool ProgressStore::record(const Answer& answer) {
         card.addBindValue(answer.card.reps);
         card.addBindValue(answer.card.lapses);
         card.addBindValue(toMs(answer.answeredAt));
-        QSqlQuery& row = m_db->statement(
-            "INSERT INTO answers (exercise, question, answered, rating, elapsed_ms, found, total,"
-            " shown) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        if (!card.exec())
+            return db.errorOf(card);
+        QSqlQuery& row = db.statement(kWriteAnswer);
         row.addBindValue(answer.exerciseKey);
         row.addBindValue(answer.question);
         row.addBindValue(toMs(answer.answeredAt));
@@ -344,85 +412,10 @@ bool ProgressStore::record(const Answer& answer) {
         row.addBindValue(answer.found);
         row.addBindValue(answer.total);
         row.addBindValue(answer.shown ? 1 : 0);
-        QSqlQuery& commit = m_db->statement("COMMIT");
-        if (!card.exec() || !row.exec() || !commit.exec()) {
-            const QSqlError error =
-                !card.lastError().isValid()
-                    ? row.lastError().isValid() ? row.lastError() : commit.lastError()
-                    : card.lastError();
-            m_db->statement("ROLLBACK").exec();
-            return error;
-        }
+        if (!row.exec())
+            return db.errorOf(row);
         return std::nullopt;
-    };
-    const std::optional<QSqlError> error = write();
-    if (!error)
-        return true;
-    const bool wasSaving = canSave();
-    failed(QStringLiteral("écrit"), *error);
-    if (wasSaving && !canSave())
-        write(); // kept in memory for the rest of the session
-    return false;
-}
-
-QList<ProgressStore::CardRow> ProgressStore::cards(const QString& exerciseKey) const {
-    QSqlQuery& query = exerciseKey.isEmpty()
-                           ? m_db->statement("SELECT exercise, state, due FROM questions")
-                           : m_db->statement("SELECT exercise, state, due FROM questions"
-                                             " WHERE exercise = ?");
-    if (!exerciseKey.isEmpty())
-        query.addBindValue(exerciseKey);
-    QList<CardRow> rows;
-    if (!query.exec()) {
-        failed(QStringLiteral("lu"), query.lastError());
-        return rows;
-    }
-    while (query.next())
-        rows.append({query.value(0).toString(), CardState(query.value(1).toInt()),
-                     fromMs(query.value(2).toLongLong())});
-    query.finish();
-    return rows;
-}
-
-QList<ProgressStore::AnswerRow> ProgressStore::answers(const QString& exerciseKey,
-                                                       const QDateTime& from,
-                                                       const QDateTime& to) const {
-    QSqlQuery& query =
-        exerciseKey.isEmpty()
-            ? m_db->statement("SELECT answered, rating FROM answers"
-                              " WHERE answered >= ? AND answered < ? ORDER BY answered")
-            : m_db->statement("SELECT answered, rating FROM answers WHERE exercise = ?"
-                              " AND answered >= ? AND answered < ? ORDER BY answered");
-    if (!exerciseKey.isEmpty())
-        query.addBindValue(exerciseKey);
-    query.addBindValue(toMs(from));
-    query.addBindValue(toMs(to));
-    QList<AnswerRow> rows;
-    if (!query.exec()) {
-        failed(QStringLiteral("lu"), query.lastError());
-        return rows;
-    }
-    while (query.next())
-        rows.append({fromMs(query.value(0).toLongLong()), Rating(query.value(1).toInt())});
-    query.finish();
-    return rows;
-}
-
-QList<double> ProgressStore::recentSecondsPerWord(const QString& exerciseKey, int count) const {
-    QSqlQuery& query = m_db->statement(
-        "SELECT elapsed_ms, total FROM answers WHERE exercise = ? AND rating >= 3 AND total > 0"
-        " ORDER BY answered DESC LIMIT ?");
-    query.addBindValue(exerciseKey);
-    query.addBindValue(count);
-    QList<double> seconds;
-    if (!query.exec()) {
-        failed(QStringLiteral("lu"), query.lastError());
-        return seconds;
-    }
-    while (query.next())
-        seconds.append(query.value(0).toDouble() / 1000.0 / query.value(1).toDouble());
-    query.finish();
-    return seconds;
+    });
 }
 
 } // namespace training

@@ -1,23 +1,29 @@
 // The player's progress: one SQLite file holding each question's memory and every answer
-// given. When the file cannot be used it is left as it is and progress is kept in memory
-// only, for this session, with a French message saying why.
+// given. A file busy in another program keeps answers pending until it is free; a file that
+// cannot be used, or is found damaged, is left as it is and progress goes on in memory,
+// seeded with every row it still gives, with a French message saying why.
 #pragma once
 
 #include "Fsrs.h"
+#include "StoreConnection.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QSet>
+#include <QSqlError>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
-
-class QSqlError;
+#include <vector>
 
 namespace training {
+
+class FileCheck;
 
 // One answer, as it is recorded.
 struct Answer {
@@ -41,10 +47,16 @@ struct DueQuestion {
 class ProgressStore {
 public:
     static constexpr int kSchemaVersion = 1;
-    // How long a write waits for another window holding the file.
-    static constexpr int kBusyTimeoutMs = 5000;
+    // How long opening waits for another window creating the file.
+    static constexpr int kOpenBusyTimeoutMs = 5000;
+    // How long a write waits for another program holding the file before the answer is kept
+    // pending: the window must not freeze while a backup or another window holds it.
+    static constexpr int kWriteBusyTimeoutMs = 200;
+    // How long closing waits to write what is still pending.
+    static constexpr int kCloseBusyTimeoutMs = 5000;
 
-    // The file "progression.sqlite" in the user's data folder.
+    // The file "progression.sqlite" in the user's data folder; progress kept where earlier
+    // versions put it is copied there first (see earlierFilePaths()).
     ProgressStore();
     // The file at `filePath` (created with its folder when missing).
     explicit ProgressStore(const QString& filePath);
@@ -54,11 +66,18 @@ public:
 
     // Empty when the system knows no data folder for the user.
     static QString defaultFilePath();
+    // Where versions that set no program name kept progress: the data folder named after the
+    // executable, and the one named "vocabrel".
+    static QStringList earlierFilePaths();
 
     QString filePath() const { return m_filePath; }
-    // False when progress is kept in memory only; problem() then says why, in French.
-    bool canSave() const { return m_problem.isEmpty(); }
-    QString problem() const { return m_problem; }
+    // False when progress is kept in memory only (or is about to be: the file was found
+    // damaged); problem() then says why, in French.
+    bool canSave() const;
+    // Why progress is not saved, or that answers wait for a busy file; empty when all is well.
+    QString problem() const;
+    // Answers kept in memory until the file, held by another program, is free.
+    int pendingCount() const { return int(m_pending.size()); }
 
     // A question's memory, none when it was never answered.
     std::optional<Card> card(const QString& exerciseKey, const QString& question) const;
@@ -70,9 +89,20 @@ public:
     int introducedBetween(const QString& exerciseKey, const QDateTime& from,
                           const QDateTime& to) const;
 
-    // Writes one answer and the question's new memory in one transaction. False when it could
-    // not be written: the answer is then kept in memory and problem() says why.
+    // Writes one answer and the question's new memory in one transaction, with the answers
+    // still pending before it. True when it reached where progress is kept (the file, or
+    // memory once the file was left); false when it waits, pending, for a busy file, or
+    // found the file unusable and went to memory with the rest: problem() says which.
     bool record(const Answer& answer);
+    // Writes the pending answers now if the file is free; true when none is left.
+    bool writePending();
+
+    // The one step that changes where progress is kept after opening: waits for the check
+    // of the file started at opening, and leaves a file that it or a read found damaged for
+    // memory, seeded with every row that can still be read. Writes take it first.
+    void recoverFromFaults();
+    // Whether a read or the check found damage that recoverFromFaults() has yet to act on.
+    bool faultNoted() const;
 
     // For statistics: each stored question's state and due time (all exercises when the key
     // is empty), and each answer's time and rating.
@@ -92,20 +122,39 @@ public:
     // word, for judging what is quick.
     QList<double> recentSecondsPerWord(const QString& exerciseKey, int count) const;
 
+    // Writes one record's rows: one transaction with the records still pending before it,
+    // kept pending while the file is busy, moved to memory with the rest when the file is
+    // left. Another kind of record adds its tables to ProgressSchema.cpp and writes through
+    // this. Returns as record() does.
+    using Rows = StoreConnection::Rows;
+    bool write(Rows rows);
+
+    // The end of the French messages of a store that keeps progress in memory.
+    static QString notSaved();
+
 private:
-    class Connection;
     void open();
-    QString openFile();
+    QString openFile(bool& ours, bool inWal);
     QString failureMessage(const QString& what, const QSqlError& error) const;
-    // Leaves the file as it is and keeps progress in memory from now on.
-    void useMemory(const QString& problem) const;
-    // Sets the problem from a failed query: a damaged file is left from then on.
-    void failed(const QString& what, const QSqlError& error) const;
+    // Stops using the file: progress goes on in memory, with every row read from `source`
+    // (the file, unless it cannot be opened at all) and what was pending.
+    void leaveFile(const QString& problem, const QString& source);
+    bool fileDamaged() const;
+    // What a reader reads: the memory copy when there is one, otherwise the file.
+    StoreConnection& reader() const;
+    // Notes a failed read; recoverFromFaults() acts on it.
+    void readFailed(const QSqlError& error) const;
+    bool readDone(QSqlQuery& query) const;
 
     QString m_filePath;
-    // A read that finds the file damaged moves to memory, even from a const method.
-    mutable QString m_problem;
-    mutable std::unique_ptr<Connection> m_db;
+    QString m_problem; // set when the file is left
+    // The file while it is used; the memory copy while the file is busy or once it is left.
+    std::unique_ptr<StoreConnection> m_file;
+    std::unique_ptr<StoreConnection> m_memory;
+    std::vector<Rows> m_pending;
+    std::unique_ptr<FileCheck> m_check;
+    // The first failed read, noted by the const readers: the only thing they change.
+    mutable std::optional<QSqlError> m_readFault;
 };
 
 } // namespace training

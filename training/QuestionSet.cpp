@@ -300,6 +300,8 @@ Question QuestionSet::questionFor(const QString& text) const {
         break;
     }
     question.words.sort();
+    // A word can hook both ways ("ZZZZ" for "ZZZ"): it is one answer to find, not two.
+    question.words.removeDuplicates();
     return question;
 }
 

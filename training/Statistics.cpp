@@ -1,6 +1,7 @@
 // Statistics read from the saved progress, bucketed by local day.
 #include "Statistics.h"
 
+#include "LocalDay.h"
 #include "ProgressStore.h"
 #include "QuestionSet.h"
 
@@ -27,11 +28,11 @@ ExerciseCounts exerciseCounts(const ProgressStore& store, const QuestionSet& set
 QList<int> dueOnNextDays(const ProgressStore& store, const QString& exerciseKey,
                          const QDateTime& now, int days) {
     QList<int> due(std::max(days, 0), 0);
-    const QDate today = now.toLocalTime().date();
+    const QDate today = localDay(now);
     for (const ProgressStore::CardRow& row : store.cards(exerciseKey)) {
         if (!row.due.isValid())
             continue;
-        const qint64 day = std::max<qint64>(today.daysTo(row.due.toLocalTime().date()), 0);
+        const qint64 day = std::max<qint64>(today.daysTo(localDay(row.due)), 0);
         if (day < due.size())
             ++due[day];
     }
@@ -46,10 +47,10 @@ QList<DayResult> dailyResults(const ProgressStore& store, const QString& exercis
     for (QDate day = first; day <= last; day = day.addDays(1))
         results.append({day, 0, 0});
     QList<int> succeeded(results.size(), 0);
-    const QDateTime from = first.startOfDay();
-    const QDateTime to = last.addDays(1).startOfDay();
+    const QDateTime from = dayStart(first);
+    const QDateTime to = dayEnd(last);
     for (const ProgressStore::AnswerRow& row : store.answers(exerciseKey, from, to)) {
-        const qint64 i = first.daysTo(row.answeredAt.toLocalTime().date());
+        const qint64 i = first.daysTo(localDay(row.answeredAt));
         if (i < 0 || i >= results.size())
             continue;
         ++results[i].answers;
@@ -66,7 +67,7 @@ StatisticsFigures statisticsFigures(const ProgressStore& store, const Exercise& 
                                     const std::function<const QuestionSet&(const Exercise&)>& setOf,
                                     const QDateTime& now) {
     StatisticsFigures figures;
-    figures.today = now.toLocalTime().date();
+    figures.today = localDay(now);
     QList<Exercise> exercises{current};
     for (const ProgressStore::CardRow& row : store.cards(QString()))
         if (std::optional<Exercise> exercise = exerciseFromKey(row.exerciseKey))

@@ -41,9 +41,9 @@ const training::ExerciseKind kKinds[] = {training::ExerciseKind::Anagrams,
 
 DrillPage::DrillPage(const lookups::WordIndex& index, training::ProgressStore& store,
                      TrainingPreferences& preferences, std::function<QDateTime()> now,
-                     QWidget* parent)
+                     std::function<qint64()> elapsedMs, QWidget* parent)
     : QWidget(parent), m_index(index), m_store(store), m_preferences(preferences),
-      m_now(std::move(now)) {
+      m_now(std::move(now)), m_elapsedMs(std::move(elapsedMs)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
@@ -175,9 +175,19 @@ bool DrillPage::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched != m_answer && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
-        event->type() == QEvent::KeyPress && m_answer->isVisible()) {
-        m_answer->setFocus(Qt::OtherFocusReason);
-        return true;
+        event->type() == QEvent::KeyPress) {
+        if (m_answer->isVisible()) {
+            m_answer->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        // The day's summary left on screen past midnight: the new day begins.
+        if (m_drill->dayIsOver(m_now())) {
+            runCommand([this] {
+                startDrill();
+                m_answer->setFocus(Qt::OtherFocusReason);
+            });
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -235,8 +245,8 @@ void DrillPage::showQuestion() {
     m_solution->setEnabled(true);
     m_verdict->clear();
     m_counter->setText(QStringLiteral("0 / %1").arg(m_drill->answerCount()));
-    m_questionStart = m_now();
-    m_questionEnd = {};
+    m_questionStart = m_elapsedMs();
+    m_questionEnd.reset();
     m_clock->setVisible(m_preferences.secondsPerQuestion > 0);
     if (m_preferences.secondsPerQuestion > 0) {
         m_clock->setText(clockText(m_preferences.secondsPerQuestion));
@@ -250,7 +260,14 @@ void DrillPage::showQuestion() {
 void DrillPage::answer() {
     const QString word = m_answer->text().trimmed();
     if (word.isEmpty()) {
-        nextQuestion();
+        // Only a settled question moves on at Enter: one more Enter after a word must not
+        // record it as missed. Escape settles it by showing the solution.
+        if (m_drill->allFound() || m_drill->solutionShown())
+            nextQuestion();
+        else if (!m_drill->atEnd())
+            showVerdict(QStringLiteral("Entrée sur un champ vide ne compte rien : tapez un mot, "
+                                       "ou Échap pour la solution."),
+                        kWarningColour);
         return;
     }
     m_answer->clear();
@@ -271,7 +288,7 @@ void DrillPage::answer() {
         colour = kFoundColour;
         if (m_drill->allFound() && !m_drill->solutionShown()) {
             m_timer->stop();
-            m_questionEnd = m_now();
+            m_questionEnd = m_elapsedMs();
             m_solution->setEnabled(false);
             message += QStringLiteral(". Tous les mots sont trouvés ! Entrée : question suivante.");
         }
@@ -293,8 +310,8 @@ void DrillPage::showSolution(const QString& reason) {
     if (m_drillPages->currentIndex() != 0 || m_drill->solutionShown() || m_drill->allFound())
         return;
     m_timer->stop();
-    if (!m_questionEnd.isValid())
-        m_questionEnd = m_now();
+    if (!m_questionEnd)
+        m_questionEnd = m_elapsedMs();
     m_drill->showSolution();
     const QStringList missing = m_drill->missing();
     m_missing->clear();
@@ -311,8 +328,8 @@ void DrillPage::showSolution(const QString& reason) {
 }
 
 std::chrono::milliseconds DrillPage::questionTime() const {
-    const QDateTime end = m_questionEnd.isValid() ? m_questionEnd : m_now();
-    return std::chrono::milliseconds(std::max<qint64>(m_questionStart.msecsTo(end), 0));
+    const qint64 end = m_questionEnd.value_or(m_elapsedMs());
+    return std::chrono::milliseconds(std::max<qint64>(end - m_questionStart, 0));
 }
 
 void DrillPage::nextQuestion() {
@@ -322,6 +339,10 @@ void DrillPage::nextQuestion() {
     const QString previous = m_drill->current().text;
     const QDateTime now = m_now();
     m_drill->finish(questionTime(), now);
+    if (m_drill->dayIsOver(now)) {
+        startDrill(); // past midnight: the new day's queue and quota
+        return;
+    }
     showCounts();
     emit storeUsed();
     if (m_drill->atEnd()) {
@@ -337,11 +358,11 @@ void DrillPage::nextQuestion() {
 
 void DrillPage::tick() {
     const qint64 limit = m_preferences.secondsPerQuestion;
-    const qint64 elapsedMs = m_questionStart.msecsTo(m_now());
+    const qint64 elapsedMs = m_elapsedMs() - m_questionStart;
     const qint64 left = limit - elapsedMs / 1000;
     m_clock->setText(clockText(left));
     if (elapsedMs >= limit * 1000) {
-        m_questionEnd = m_questionStart.addSecs(limit);
+        m_questionEnd = m_questionStart + limit * 1000;
         showSolution(QStringLiteral("Temps écoulé"));
     }
 }
@@ -377,7 +398,7 @@ void DrillPage::choicesChanged() {
 void DrillPage::timeChanged() {
     m_preferences.secondsPerQuestion = m_timeChoice->currentData().toInt();
     emit preferencesChanged();
-    const bool running = m_drillPages->currentIndex() == 0 && !m_questionEnd.isValid();
+    const bool running = m_drillPages->currentIndex() == 0 && !m_questionEnd;
     m_clock->setVisible(m_preferences.secondsPerQuestion > 0);
     if (m_preferences.secondsPerQuestion > 0 && running) {
         m_timer->start();
@@ -388,7 +409,7 @@ void DrillPage::timeChanged() {
 }
 
 void DrillPage::showAgain() {
-    if (m_drillStale)
+    if (m_drillStale || m_drill->dayIsOver(m_now()))
         startDrill();
     m_answer->setFocus(Qt::OtherFocusReason);
 }

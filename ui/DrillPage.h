@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QColor;
 class QComboBox;
@@ -41,9 +42,11 @@ class DrillPage : public QWidget {
 public:
     // `index`, `store` and `preferences` must outlive the page, which reads the preferences
     // at each new drill and writes the choices made on it into them.
+    // `now` is the wall clock, for days and due times; `elapsedMs` a monotonic clock in
+    // milliseconds, for question times, which a change of the system's clock leaves alone.
     DrillPage(const lookups::WordIndex& index, training::ProgressStore& store,
               TrainingPreferences& preferences, std::function<QDateTime()> now,
-              QWidget* parent = nullptr);
+              std::function<qint64()> elapsedMs, QWidget* parent = nullptr);
     ~DrillPage() override;
 
     const training::Drill& drill() const { return *m_drill; }
@@ -87,10 +90,12 @@ private:
     training::ProgressStore& m_store;
     TrainingPreferences& m_preferences;
     std::function<QDateTime()> m_now;
+    std::function<qint64()> m_elapsedMs;
     std::unique_ptr<training::Drill> m_drill;
 
-    QDateTime m_questionStart;
-    QDateTime m_questionEnd;   // when the solution came or the last word was found
+    qint64 m_questionStart = 0; // on the monotonic clock
+    // When the solution came or the last word was found; none while the question runs.
+    std::optional<qint64> m_questionEnd;
     bool m_drillStale = false; // a setting changed: the drill restarts when shown
 
     QComboBox* m_exercise = nullptr;

@@ -1,6 +1,8 @@
 // The texts and tiles of the drill page, from a question and its answers.
 #include "DrillTexts.h"
 
+#include "LocalDay.h"
+
 #include "Question.h"
 #include "Tiles.h"
 
@@ -14,7 +16,7 @@ QString clockText(qint64 seconds) {
 }
 
 QString comingBack(const QDateTime& due, const QDateTime& now) {
-    const qint64 days = now.toLocalTime().date().daysTo(due.toLocalTime().date());
+    const qint64 days = training::daysBetween(now, due);
     if (days <= 0)
         return QStringLiteral("plus tard aujourd'hui");
     if (days == 1)

@@ -30,7 +30,8 @@ StatisticsPage::StatisticsPage(const lookups::WordIndex& index,
 
     m_newPerDay = new QSpinBox(this);
     m_newPerDay->setObjectName(QStringLiteral("NewPerDay"));
-    m_newPerDay->setRange(0, 200);
+    m_newPerDay->setRange(training::DrillSettings::kMinNewPerDay,
+                          training::DrillSettings::kMaxNewPerDay);
     m_newPerDay->setValue(preferences.newPerDay);
     m_retention = new QSpinBox(this);
     m_retention->setObjectName(QStringLiteral("DesiredRetention"));

@@ -1,6 +1,9 @@
 // One settings file for the program, "Vocabrel/vocabrel", group "training".
 #include "TrainingPreferences.h"
 
+#include "Drill.h"
+#include "ProgramNames.h"
+
 #include <QSettings>
 
 #include <algorithm>
@@ -10,8 +13,8 @@ namespace ui {
 namespace {
 
 QSettings openSettings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vocabrel"),
-                     QStringLiteral("vocabrel"));
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, platform::kOrganisationName,
+                     platform::kApplicationName);
 }
 
 int readInt(const QSettings& settings, const char* key, int fallback, int low, int high) {
@@ -27,7 +30,9 @@ TrainingPreferences loadTrainingPreferences() {
     TrainingPreferences result;
     QSettings settings = openSettings();
     settings.beginGroup(QStringLiteral("training"));
-    result.newPerDay = readInt(settings, "newPerDay", defaults.newPerDay, 0, 1000);
+    result.newPerDay =
+        readInt(settings, "newPerDay", defaults.newPerDay, training::DrillSettings::kMinNewPerDay,
+                training::DrillSettings::kMaxNewPerDay);
     const int retention = readInt(settings, "desiredRetentionPercent",
                                   int(defaults.desiredRetention * 100 + 0.5), 70, 99);
     result.desiredRetention = retention / 100.0;

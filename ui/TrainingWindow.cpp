@@ -11,6 +11,7 @@
 #include "TrainingWidgets.h"
 #include "WordIndex.h"
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +27,12 @@ namespace {
 constexpr QSize kWindowSize{600, 607};
 
 } // namespace
+
+std::function<qint64()> TrainingEnvironment::monotonicClock() {
+    QElapsedTimer clock;
+    clock.start();
+    return [clock] { return clock.elapsed(); };
+}
 
 TrainingWindow::TrainingWindow(const wordlists::LengthStreams& streams, QWidget* parent,
                                TrainingEnvironment environment)
@@ -81,7 +88,8 @@ void TrainingWindow::createControls() {
     setBackground(panel, kPanelBlue);
 
     m_pages = new QStackedWidget(panel);
-    m_drillPage = new DrillPage(*m_index, *m_store, m_preferences, m_environment.now, m_pages);
+    m_drillPage = new DrillPage(*m_index, *m_store, m_preferences, m_environment.now,
+                                m_environment.elapsedMs, m_pages);
     m_pages->addWidget(m_drillPage);
     m_statisticsPage = new StatisticsPage(*m_index, m_preferences, m_pages);
     m_pages->addWidget(m_statisticsPage);
@@ -145,8 +153,8 @@ void TrainingWindow::settingsChanged() {
 // The engine's own message when progress cannot be kept; the drill goes on regardless.
 void TrainingWindow::showProblems() {
     QStringList lines;
-    if (!m_store->canSave())
-        lines << m_store->problem();
+    if (const QString problem = m_store->problem(); !problem.isEmpty())
+        lines << problem; // the file left, or answers waiting for a busy file
     if (!m_settingsProblem.isEmpty())
         lines << m_settingsProblem;
     m_problem->setText(lines.join(QLatin1Char('\n')));

@@ -35,6 +35,10 @@ class StatisticsPage;
 struct TrainingEnvironment {
     QString progressPath; // the progress file; empty for the user's data folder
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    // Milliseconds from a monotonic clock, for question times: a change of the system's
+    // clock moves now() but not this.
+    std::function<qint64()> elapsedMs = monotonicClock();
+    static std::function<qint64()> monotonicClock();
 };
 
 class TrainingWindow : public QWidget {

@@ -1,21 +1,91 @@
-// A second process on a progress file, for the tests that kill it or run two at once.
+// A second process on a progress file, for the tests that kill it, run two at once, hold the
+// file busy, or run it under another name.
 //   progress_writer write FILE COUNT PREFIX  records COUNT answers, printing each number once
-//                                            it is written
+//                                            it is in the file
 //   progress_writer check FILE [nobody]      prints whether progress can be saved and why not,
 //                                            after giving up root for the user nobody if asked
+//   progress_writer hold FILE MS             holds a write transaction on FILE for MS ms, as
+//                                            another window writing would; prints "held" once
+//                                            it has the file
+//   progress_writer where [QUESTION]         with the program's names set, opens the store in
+//                                            the user's data folder, records QUESTION if given,
+//                                            prints its path, whether it saves, its problem
+//                                            and the questions it knows
+#include "ProgramNames.h"
 #include "ProgressStore.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
 
 #include <cstdio>
 #include <unistd.h>
 
+namespace {
+
+training::Answer answerFor(const QString& question, const QDateTime& at) {
+    training::Answer answer;
+    answer.exerciseKey = QStringLiteral("anagrammes-7");
+    answer.question = question;
+    answer.answeredAt = at;
+    answer.card.state = training::CardState::Review;
+    answer.card.stability = 3;
+    answer.card.difficulty = 5;
+    answer.card.due = at.addDays(3);
+    answer.card.lastReview = at;
+    answer.card.reps = 1;
+    answer.rating = training::Rating::Good;
+    answer.found = answer.total = 1;
+    return answer;
+}
+
+int hold(const QString& path, int ms) {
+    int code = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("h"));
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        QSqlQuery query(db);
+        if (!db.open() || !query.exec(QStringLiteral("BEGIN IMMEDIATE")) ||
+            !query.exec(QStringLiteral("INSERT INTO answers (exercise, question, answered, rating,"
+                                       " elapsed_ms, found, total, shown)"
+                                       " VALUES ('anagrammes-7', 'held', 1, 3, 1, 1, 1, 0)"))) {
+            std::fprintf(stderr, "%s\n", qPrintable(query.lastError().text()));
+            code = 2;
+        } else {
+            std::printf("held\n");
+            std::fflush(stdout);
+            QThread::msleep(ms);
+            code = query.exec(QStringLiteral("COMMIT")) ? 0 : 3;
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("h"));
+    return code;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("where")) {
+        platform::setProgramNames();
+        training::ProgressStore store;
+        if (args.size() > 2)
+            store.record(answerFor(args[2], QDateTime::currentDateTimeUtc()));
+        QStringList known = store.known(QStringLiteral("anagrammes-7")).values();
+        known.sort();
+        std::printf("%s\n%s\n%s\n%s\n", qPrintable(store.filePath()),
+                    store.canSave() ? "saves" : "memory", qPrintable(store.problem()),
+                    qPrintable(known.join(QLatin1Char(' '))));
+        return 0;
+    }
     if (args.size() < 3)
         return 64;
+    if (args[1] == QLatin1String("hold"))
+        return hold(args[2], args.value(3).toInt());
     if (args.size() > 3 && args[3] == QLatin1String("nobody") && geteuid() == 0) {
         if (setgid(65534) != 0 || setuid(65534) != 0)
             return 65;
@@ -33,25 +103,28 @@ int main(int argc, char** argv) {
     }
     const int count = args[3].toInt();
     const QDateTime start = QDateTime::currentDateTimeUtc();
+    int acknowledged = 0;
+    // A number is printed only once its answer is in the file, not while it is pending.
+    const auto acknowledge = [&](int upTo) {
+        for (; acknowledged < upTo; ++acknowledged)
+            std::printf("%d\n", acknowledged);
+        std::fflush(stdout);
+    };
     for (int i = 0; i < count; ++i) {
-        training::Answer answer;
-        answer.exerciseKey = QStringLiteral("anagrammes-7");
-        answer.question = args[4] + QString::number(i);
-        answer.answeredAt = start.addMSecs(i);
-        answer.card.state = training::CardState::Review;
-        answer.card.stability = 3;
-        answer.card.difficulty = 5;
-        answer.card.due = answer.answeredAt.addDays(3);
-        answer.card.lastReview = answer.answeredAt;
-        answer.card.reps = 1;
-        answer.rating = training::Rating::Good;
-        answer.found = answer.total = 1;
-        if (!store.record(answer)) {
+        store.record(answerFor(args[4] + QString::number(i), start.addMSecs(i)));
+        if (!store.canSave()) {
             std::fprintf(stderr, "%s\n", qPrintable(store.problem()));
             return 3;
         }
-        std::printf("%d\n", i);
-        std::fflush(stdout);
+        if (store.pendingCount() == 0)
+            acknowledge(i + 1);
     }
+    for (int tries = 0; !store.writePending() && tries < 600; ++tries)
+        QThread::msleep(50);
+    if (store.pendingCount() > 0 || !store.canSave()) {
+        std::fprintf(stderr, "%s\n", qPrintable(store.problem()));
+        return 3;
+    }
+    acknowledge(count);
     return 0;
 }

@@ -1,0 +1,102 @@
+// The schema of the progress file: two tables, the memory of each question and the log of
+// every answer, with the indexes the drill and the statistics read through.
+#include "ProgressSchema.h"
+
+#include <QStringList>
+#include <QVariant>
+
+namespace training {
+
+namespace {
+
+// A table of the file: how it is made, the columns copied into memory, and two orders that
+// read it from both ends, so that a damaged page in the middle loses only its own rows. A new
+// kind of record adds its tables here.
+struct Table {
+    const char* name;
+    const char* create;
+    const char* columns;
+    const char* forward;
+    const char* backward;
+};
+
+const Table kTables[] = {
+    {"questions",
+     "CREATE TABLE questions ("
+     " exercise TEXT NOT NULL, question TEXT NOT NULL,"
+     " state INTEGER NOT NULL, stability REAL NOT NULL, difficulty REAL NOT NULL,"
+     " due INTEGER NOT NULL, last_review INTEGER NOT NULL,"
+     " reps INTEGER NOT NULL, lapses INTEGER NOT NULL, introduced INTEGER NOT NULL,"
+     " PRIMARY KEY (exercise, question)) WITHOUT ROWID",
+     "exercise, question, state, stability, difficulty, due, last_review, reps, lapses, "
+     "introduced",
+     "exercise, question", "exercise DESC, question DESC"},
+    {"answers",
+     "CREATE TABLE answers ("
+     " id INTEGER PRIMARY KEY, exercise TEXT NOT NULL, question TEXT NOT NULL,"
+     " answered INTEGER NOT NULL, rating INTEGER NOT NULL, elapsed_ms INTEGER NOT NULL,"
+     " found INTEGER NOT NULL, total INTEGER NOT NULL, shown INTEGER NOT NULL)",
+     "id, exercise, question, answered, rating, elapsed_ms, found, total, shown", "id", "id DESC"},
+};
+
+const char* const kIndexes[] = {
+    "CREATE INDEX questions_due ON questions (exercise, due)",
+    "CREATE INDEX answers_time ON answers (exercise, answered)",
+};
+
+} // namespace
+
+qint64 toMs(const QDateTime& time) {
+    return time.isValid() ? time.toMSecsSinceEpoch() : 0;
+}
+
+QDateTime fromMs(qint64 ms) {
+    return ms == 0 ? QDateTime() : QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+}
+
+std::optional<QSqlError> createSchema(StoreConnection& db) {
+    for (const Table& table : kTables)
+        if (std::optional<QSqlError> error = db.run(QString::fromLatin1(table.create)))
+            return error;
+    for (const char* sql : kIndexes)
+        if (std::optional<QSqlError> error = db.run(QString::fromLatin1(sql)))
+            return error;
+    return std::nullopt;
+}
+
+std::unique_ptr<StoreConnection> memoryStore() {
+    auto memory = std::make_unique<StoreConnection>(QStringLiteral(":memory:"), 0);
+    if (memory->open())
+        createSchema(*memory);
+    return memory;
+}
+
+void copyRows(StoreConnection& from, StoreConnection& to) {
+    to.run(QStringLiteral("BEGIN"));
+    for (const Table& table : kTables) {
+        const QString columns = QString::fromLatin1(table.columns);
+        QStringList marks;
+        for (qsizetype i = 0, n = columns.count(QLatin1Char(',')) + 1; i < n; ++i)
+            marks << QStringLiteral("?");
+        QSqlQuery insert(to.database());
+        insert.prepare(QStringLiteral("INSERT OR IGNORE INTO %1 (%2) VALUES (%3)")
+                           .arg(QLatin1String(table.name), columns, marks.join(u',')));
+        for (const char* order : {table.forward, table.backward}) {
+            QSqlQuery read(from.database());
+            read.setForwardOnly(true);
+            if (!read.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                               .arg(columns, QLatin1String(table.name), QLatin1String(order))))
+                continue;
+            while (read.next()) {
+                for (int i = 0; i < marks.size(); ++i)
+                    insert.bindValue(i, read.value(i));
+                insert.exec();
+            }
+            if (!read.lastError().isValid())
+                break; // read whole from the first end
+        }
+    }
+    to.run(QStringLiteral("COMMIT"));
+}
+
+} // namespace training
