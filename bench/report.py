@@ -31,7 +31,7 @@ def fmt_time(seconds):
 SCALE = {"s": 1, "ms": 1e-3, "us": 1e-6, "ns": 1e-9}
 
 
-def main(out_path, targets_path, peak_path, *result_paths):
+def main(out_path, targets_path, peak_paths, *result_paths):
     targets = read_targets(targets_path)
     merged = {"context": None, "benchmarks": []}
     medians = {}  # figure -> {'ours': seconds, 'baseline': seconds}
@@ -67,14 +67,18 @@ def main(out_path, targets_path, peak_path, *result_paths):
         if "ours" in sides and sides.get("baseline"):
             entry["ratio"] = sides["ours"] / sides["baseline"]
 
-    peak_mb = None
-    if peak_path and Path(peak_path).exists():
-        peak = json.loads(Path(peak_path).read_text())
-        peak_mb = peak["median_kb"] / 1024
+    # Peak memory: one file per program, comma-separated; each names its figure.
+    peaks = {}  # figure -> MB
+    for path in (peak_paths or "").split(","):
+        if not path or not Path(path).exists():
+            continue
+        peak = json.loads(Path(path).read_text())
+        figure = peak.get("figure", "peak_memory")
+        peaks[figure] = peak["median_kb"] / 1024
         merged["benchmarks"].append({
-            "name": "peak_memory/ours_median", "run_name": "peak_memory/ours",
+            "name": f"{figure}/ours_median", "run_name": f"{figure}/ours",
             "run_type": "aggregate", "aggregate_name": "median",
-            "repetitions": len(peak["runs_kb"]), "peak_rss_mb": peak_mb,
+            "repetitions": len(peak["runs_kb"]), "peak_rss_mb": peaks[figure],
             "runs_kb": peak["runs_kb"], "command": peak["command"],
         })
 
@@ -87,6 +91,7 @@ def main(out_path, targets_path, peak_path, *result_paths):
     for figure in figures:
         kind, value = targets.get(figure, (None, None))
         if kind == "MB<=":
+            peak_mb = peaks.get(figure)
             met = peak_mb is not None and peak_mb <= value
             ours = f"{peak_mb:.0f} MB" if peak_mb is not None else "not measured"
             rows.append((figure, ours, "-", "-", f"<= {value:g} MB", "yes" if met else "NO"))

@@ -39,6 +39,18 @@ training::Answer answerFor(const QString& question, const QDateTime& at, int rep
 
 const QDateTime kNow = QDateTime(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC);
 
+training::FinishedGame gameFor(quint64 seed, const QDateTime& at) {
+    training::FinishedGame game;
+    game.seed = seed;
+    game.finishedAt = at;
+    game.sheet = {{1, QStringLiteral("AEINRST"), QStringLiteral("H4 TANIERES"), 74,
+                   QStringLiteral("H8 ENTRAIS"), 66},
+                  {2, QStringLiteral("E?BUZLA"), QStringLiteral("4C ZEBu"), 39, QString(), 0}};
+    game.playerTotal = 66;
+    game.topTotal = 113;
+    return game;
+}
+
 QByteArray bytesOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -153,6 +165,8 @@ private slots:
     void sameFolderWhateverTheExecutableName();
     void earlierProgressIsCarriedOver_data();
     void earlierProgressIsCarriedOver();
+    void gamesSavedAndReopened();
+    void fileFromBeforeGamesGetsTheirTables();
 
 private:
     QString path(const QString& name = QStringLiteral("progression.sqlite")) const {
@@ -290,6 +304,9 @@ void ProgressStoreTest::fileLeftUntouched() {
         QVERIFY(store.record(answerFor(QStringLiteral("AEINRST"), kNow)));
         QVERIFY(store.card(kKey, QStringLiteral("AEINRST")));
         QCOMPARE(store.due(kKey, kNow.addDays(3)).size(), 1);
+        // So do duplicate games.
+        QVERIFY(store.recordGame(gameFor(12, kNow)));
+        QCOMPARE(store.games(), QList<training::FinishedGame>{gameFor(12, kNow)});
     }
     QCOMPARE(bytesOf(file), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
@@ -415,6 +432,10 @@ void ProgressStoreTest::damagedIndexPage() {
     constexpr int kQuestions = 3000;
     const QString file = path();
     makeDueStore(file, kQuestions);
+    {
+        ProgressStore withGame(file);
+        QVERIFY(withGame.recordGame(gameFor(3, kNow)));
+    }
     std::unique_ptr<ProgressStore> store;
     if (whileOpen) {
         store = std::make_unique<ProgressStore>(file);
@@ -433,6 +454,7 @@ void ProgressStoreTest::damagedIndexPage() {
 
     store->recoverFromFaults();
     QCOMPARE(store->due(kKey, kNow.addDays(3)).size(), kQuestions);
+    QCOMPARE(store->games(), QList<training::FinishedGame>{gameFor(3, kNow)});
     QCOMPARE(store->known(kKey).size(), kQuestions);
     QCOMPARE(store->card(kKey, QStringLiteral("Q1234"))->reps, 1);
     QVERIFY(store->record(answerFor(QStringLiteral("Q5"), kNow, 2)));
@@ -464,6 +486,10 @@ void ProgressStoreTest::busyFileKeepsAnswersPending() {
         QVERIFY(store.canSave());
         QCOMPARE(store.pendingCount(), i + 1);
     }
+    // A finished game waits with them.
+    QVERIFY(!store.recordGame(gameFor(8, kNow)));
+    QCOMPARE(store.pendingCount(), 4);
+    QCOMPARE(store.games(), QList<training::FinishedGame>{gameFor(8, kNow)});
     QVERIFY(holder.state() == QProcess::Running);
     QVERIFY2(store.problem().contains(QStringLiteral("occupé")), qPrintable(store.problem()));
     // Read meanwhile: the answers of before and the pending ones.
@@ -479,6 +505,7 @@ void ProgressStoreTest::busyFileKeepsAnswersPending() {
     QCOMPARE(sqlValue(path(), QStringLiteral("SELECT count(*) FROM answers")).toInt(),
              3 + 1 + 3 + 1);
     QCOMPARE(sqlValue(path(), QStringLiteral("SELECT count(*) FROM questions")).toInt(), 7);
+    QCOMPARE(sqlValue(path(), QStringLiteral("SELECT count(*) FROM game_moves")).toInt(), 2);
 }
 
 // A progress file that cannot be written, in a folder that can: the message names the file,
@@ -590,6 +617,51 @@ void ProgressStoreTest::earlierProgressIsCarriedOver() {
     QCOMPARE(bytesOf(earlier), earlierBytes);
     QCOMPARE(QDir(QFileInfo(now).absolutePath()).entryList({QStringLiteral("*.reprise-*")}),
              QStringList());
+}
+
+// Finished games keep their totals and sheet, the last one first.
+void ProgressStoreTest::gamesSavedAndReopened() {
+    {
+        ProgressStore store(path());
+        QVERIFY(store.games().isEmpty());
+        QVERIFY(store.recordGame(gameFor(7, kNow)));
+        QVERIFY(store.recordGame(gameFor(999999999, kNow.addSecs(60))));
+        QVERIFY(store.record(answerFor(QStringLiteral("AEINRST"), kNow)));
+    }
+    ProgressStore store(path());
+    QVERIFY(store.canSave());
+    const QList<training::FinishedGame> games = store.games();
+    QCOMPARE(games.size(), 2);
+    QCOMPARE(games[0], gameFor(999999999, kNow.addSecs(60)));
+    QCOMPARE(games[1], gameFor(7, kNow));
+    QCOMPARE(games[1].percent(), 100.0 * 66 / 113);
+    QVERIFY(store.card(kKey, QStringLiteral("AEINRST")));
+    QVERIFY(store.canSave());
+}
+
+// A progress file written before duplicate games existed: read as it is, with no game and
+// nothing wrong; its first game adds their tables, its version and answers unchanged.
+void ProgressStoreTest::fileFromBeforeGamesGetsTheirTables() {
+    makeStore(path(), 3);
+    sqlValue(path(), QStringLiteral("DROP TABLE game_moves"));
+    sqlValue(path(), QStringLiteral("DROP TABLE games"));
+    QCOMPARE(sqlValue(path(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = "
+                                             "'games'"))
+                 .toInt(),
+             0);
+    {
+        ProgressStore store(path());
+        QVERIFY2(store.canSave(), qPrintable(store.problem()));
+        QVERIFY(store.games().isEmpty());
+        QVERIFY2(store.canSave(), qPrintable(store.problem()));
+        QCOMPARE(store.known(kKey).size(), 3);
+        QVERIFY(store.recordGame(gameFor(5, kNow)));
+        QCOMPARE(store.games().size(), 1);
+    }
+    QCOMPARE(sqlValue(path(), QStringLiteral("PRAGMA user_version")).toInt(),
+             ProgressStore::kSchemaVersion);
+    QCOMPARE(sqlValue(path(), QStringLiteral("SELECT count(*) FROM answers")).toInt(), 3);
+    QCOMPARE(sqlValue(path(), QStringLiteral("SELECT count(*) FROM game_moves")).toInt(), 2);
 }
 
 QTEST_GUILESS_MAIN(ProgressStoreTest)

@@ -244,6 +244,7 @@ void WindowTest::layout_data() {
     row("EdN", panel, {524, 382, 40, 24}, "15");
     row("BtnRecherche", form, {600, 30, 45, 25}, {}, QStringLiteral("Recherche avancée"));
     row("BtnEntrainement", form, {600, 56, 45, 25}, {}, QStringLiteral("Entraînement"));
+    row("BtnDuplicate", form, {550, 56, 45, 25}, {}, QStringLiteral("Partie duplicate"));
 }
 
 void WindowTest::layout() {
@@ -285,7 +286,7 @@ void WindowTest::window() {
     // Later controls lie above earlier ones: the creation order is the stacking order.
     QCOMPARE(directChildWidgets(&form),
              (QStringList{"BB3", "BI0", "Image1", "SpeedButton1", "Panel1", "Voir", "BtnRecherche",
-                          "BtnEntrainement"}));
+                          "BtnEntrainement", "BtnDuplicate"}));
     QCOMPARE(directChildWidgets(control<QWidget>("Panel1")),
              (QStringList{"Label1", "Label2", "Label4", "Label5", "Label3", "Label6", "Label7",
                           "Edit100", "Edit200", "Edit300", "Edit4", "BitBtn1", "BitBtn2", "CB",
@@ -651,6 +652,12 @@ void WindowTest::drag_data() {
         << QPoint(620, 84) << "Form1" << Qt::LeftButton << true;
     QTest::newRow("margin left of the training button")
         << QPoint(597, 70) << "Form1" << Qt::LeftButton << true;
+    QTest::newRow("duplicate button")
+        << QPoint(570, 70) << "BtnDuplicate" << Qt::LeftButton << false;
+    QTest::newRow("margin left of the duplicate button")
+        << QPoint(546, 70) << "Form1" << Qt::LeftButton << true;
+    QTest::newRow("margin above the duplicate button")
+        << QPoint(570, 52) << "Form1" << Qt::LeftButton << true;
 }
 
 void WindowTest::drag() {

@@ -1,5 +1,5 @@
-// The schema of the progress file: two tables, the memory of each question and the log of
-// every answer, with the indexes the drill and the statistics read through.
+// The schema of the progress file: the memory of each question and the log of every answer,
+// with the indexes the drill and the statistics read through, and the finished duplicate games.
 #include "ProgressSchema.h"
 
 #include <QStringList>
@@ -37,7 +37,23 @@ const Table kTables[] = {
      " answered INTEGER NOT NULL, rating INTEGER NOT NULL, elapsed_ms INTEGER NOT NULL,"
      " found INTEGER NOT NULL, total INTEGER NOT NULL, shown INTEGER NOT NULL)",
      "id, exercise, question, answered, rating, elapsed_ms, found, total, shown", "id", "id DESC"},
+    // Finished duplicate games and their sheets. A file made before them gets them at its first
+    // game, without a new schema version: an older program just ignores them.
+    {"games",
+     "CREATE TABLE IF NOT EXISTS games ("
+     " id INTEGER PRIMARY KEY, seed INTEGER NOT NULL, finished INTEGER NOT NULL,"
+     " player INTEGER NOT NULL, tops INTEGER NOT NULL)",
+     "id, seed, finished, player, tops", "id", "id DESC"},
+    {"game_moves",
+     "CREATE TABLE IF NOT EXISTS game_moves ("
+     " game INTEGER NOT NULL, number INTEGER NOT NULL, rack TEXT NOT NULL, top TEXT NOT NULL,"
+     " top_score INTEGER NOT NULL, played TEXT NOT NULL, played_score INTEGER NOT NULL,"
+     " PRIMARY KEY (game, number)) WITHOUT ROWID",
+     "game, number, rack, top, top_score, played, played_score", "game, number",
+     "game DESC, number DESC"},
 };
+// The tables above made after the first schema, added to older files when first written.
+const char* const kGameTables[] = {"games", "game_moves"};
 
 const char* const kIndexes[] = {
     "CREATE INDEX questions_due ON questions (exercise, due)",
@@ -61,6 +77,15 @@ std::optional<QSqlError> createSchema(StoreConnection& db) {
     for (const char* sql : kIndexes)
         if (std::optional<QSqlError> error = db.run(QString::fromLatin1(sql)))
             return error;
+    return std::nullopt;
+}
+
+std::optional<QSqlError> createGameTables(StoreConnection& db) {
+    for (const Table& table : kTables)
+        for (const char* name : kGameTables)
+            if (qstrcmp(table.name, name) == 0)
+                if (std::optional<QSqlError> error = db.run(QString::fromLatin1(table.create)))
+                    return error;
     return std::nullopt;
 }
 

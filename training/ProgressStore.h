@@ -4,6 +4,7 @@
 // seeded with every row it still gives, with a French message saying why.
 #pragma once
 
+#include "FinishedGame.h"
 #include "Fsrs.h"
 #include "StoreConnection.h"
 
@@ -121,6 +122,12 @@ public:
     // Time taken by the last `count` answers of an exercise rated Good or Easy, per answer
     // word, for judging what is quick.
     QList<double> recentSecondsPerWord(const QString& exerciseKey, int count) const;
+
+    // Writes a finished duplicate game and its sheet in one transaction, as record() writes
+    // an answer, and returns as it does.
+    bool recordGame(const FinishedGame& game);
+    // The finished games, the last one first.
+    QList<FinishedGame> games() const;
 
     // Writes one record's rows: one transaction with the records still pending before it,
     // kept pending while the file is busy, moved to memory with the rest when the file is

@@ -6,6 +6,7 @@
 #include "CapitalLetters.h"
 #include "CommandGuard.h"
 #include "Commands.h"
+#include "DuplicateWindow.h"
 #include "Fonts.h"
 #include "HintStyle.h"
 #include "Layout.h"
@@ -99,6 +100,7 @@ TForm1::TForm1(wordlists::LengthStreams& streams, QWidget* parent)
     createPanelControls();
     createSearchButton();
     createTrainingButton();
+    createDuplicateButton();
     bindControls();
     connectButtons();
     setTabOrder();
@@ -225,6 +227,15 @@ void TForm1::createTrainingButton() {
             [this] { runCommand([this] { BtnEntrainementClick(); }); });
 }
 
+// Left of the training button, in the same free margin.
+void TForm1::createDuplicateButton() {
+    BtnDuplicate = speedButton(this, "BtnDuplicate", {550, 56, 45, 25}, ":/art/duplicate.png",
+                               QStringLiteral("Partie duplicate"));
+    BtnDuplicate->setAttribute(Qt::WA_NoMousePropagation);
+    connect(BtnDuplicate, &QToolButton::clicked, this,
+            [this] { runCommand([this] { BtnDuplicateClick(); }); });
+}
+
 void TForm1::bindControls() {
     bindEdit(m_state.Edit300, Edit300);
     bindEdit(m_state.Edit100, Edit100);
@@ -304,6 +315,16 @@ void TForm1::BtnEntrainementClick() {
     m_training->show();
     m_training->raise();
     m_training->activateWindow();
+}
+
+void TForm1::BtnDuplicateClick() {
+    if (!m_duplicate) {
+        m_duplicate = new DuplicateWindow(m_state.lengthStreams(), this);
+        m_duplicate->move(besideWindow(*this, m_duplicate->size(), m_training));
+    }
+    m_duplicate->show();
+    m_duplicate->raise();
+    m_duplicate->activateWindow();
 }
 
 void TForm1::RichEdit11MouseDown() {

@@ -20,6 +20,7 @@ namespace ui {
 
 class AdvancedSearchWindow;
 class TrainingWindow;
+class DuplicateWindow;
 class ResultView;
 class TypedEdit;
 
@@ -40,12 +41,15 @@ public:
     void BtnRechercheClick();
     // Shows the training window beside this one, made at the first press.
     void BtnEntrainementClick();
+    // Shows the duplicate window beside this one, made at the first press.
+    void BtnDuplicateClick();
 
 private:
     void createWindowControls();
     void createPanelControls();
     void createSearchButton();
     void createTrainingButton();
+    void createDuplicateButton();
     void bindControls();
     void connectButtons();
     void setTabOrder();
@@ -88,6 +92,9 @@ private:
 
     QToolButton* BtnEntrainement = nullptr;
     TrainingWindow* m_training = nullptr; // a child window too
+
+    QToolButton* BtnDuplicate = nullptr;
+    DuplicateWindow* m_duplicate = nullptr; // a child window too
 };
 
 } // namespace ui

@@ -77,3 +77,7 @@ done
 g -stroke '#7a5a2a' -strokewidth 1 -fill '#e6d09a' -draw 'roundrectangle 5,0 15,10 2,2' \
     -fill '#f3e2b3' -draw 'roundrectangle 0,4 10,14 2,2' \
     -stroke '#108020' -strokewidth 2 -fill none -draw 'polyline 2,9 4.5,11.5 8.5,6' train.png
+# Duplicate: a corner of the board, a red triple word square, a pink double and a cream tile.
+g -stroke '#1f6e4a' -strokewidth 1 -fill '#d9e8d0' -draw 'rectangle 0,0 15,15' \
+    -fill '#c82a2a' -draw 'rectangle 0,0 5,5' -fill '#f2a6b0' -draw 'rectangle 5,5 10,10' \
+    -fill '#f3e2b3' -stroke '#7a5a2a' -draw 'roundrectangle 9,9 15,15 1,1' duplicate.png

@@ -1,0 +1,137 @@
+// duplicate/<figure>: the duplicate engine on the default dictionary, each figure beside one
+// pass over the bytes of the 21 length lists in the same run: building the move structure
+// (the word index and the DAWG, as the window does it), every move of a mid-game position
+// with a rack of 7 letters and with two jokers (found and ranked), and a whole game played
+// top after top.
+#include "BenchFiles.h"
+#include "BenchTiming.h"
+#include "Dawg.h"
+#include "DuplicateGame.h"
+#include "LengthStreams.h"
+#include "MoveGenerator.h"
+#include "Ranking.h"
+#include "WordIndex.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The seed of the game the figures are taken from, and the move whose board is "mid-game".
+constexpr std::uint64_t kSeed = 2026;
+constexpr int kMidGameMove = 12;
+
+struct Dictionary {
+    wordlists::LengthStreams streams;
+    benchsupport::LengthListBytes bytes;
+    std::unique_ptr<lookups::WordIndex> index;
+    game::Dawg dawg;
+    game::Board midGame;
+
+    Dictionary() {
+        benchsupport::prepareRun();
+        streams.loadAll();
+        bytes = benchsupport::readLengthLists();
+        index = std::make_unique<lookups::WordIndex>(streams);
+        dawg = game::Dawg::fromIndex(*index);
+        game::DuplicateGame played(dawg, kSeed);
+        while (!played.over() && played.number() < kMidGameMove)
+            played.playTop();
+        midGame = played.board();
+    }
+};
+
+const Dictionary& dictionary() {
+    static const Dictionary loaded;
+    return loaded;
+}
+
+void baseline(benchmark::State& state) {
+    const Dictionary& dict = dictionary();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(benchsupport::countLines(dict.bytes));
+}
+
+void buildStructure(benchmark::State& state) {
+    const Dictionary& dict = dictionary();
+    std::size_t nodes = 0;
+    benchsupport::timedBesideBaseline(
+        state, benchsupport::threadSeconds,
+        [&] {
+            const lookups::WordIndex index(dict.streams);
+            const game::Dawg dawg = game::Dawg::fromIndex(index);
+            nodes = dawg.nodeCount();
+            benchmark::DoNotOptimize(nodes);
+        },
+        [&] { benchmark::DoNotOptimize(benchsupport::countLines(dict.bytes)); });
+    state.counters["nodes"] = double(nodes);
+    state.counters["MB"] = double(dict.dawg.bytes()) / 1e6;
+}
+
+void allMoves(benchmark::State& state, const char* rack) {
+    const Dictionary& dict = dictionary();
+    const game::MoveGenerator generator(dict.dawg);
+    std::size_t moves = 0;
+    benchsupport::timedBesideBaseline(
+        state, benchsupport::threadSeconds,
+        [&] {
+            std::vector<game::Move> found = generator.generate(dict.midGame, rack);
+            game::rankMoves(found, rack);
+            moves = found.size();
+            benchmark::DoNotOptimize(found.data());
+        },
+        [&] { benchmark::DoNotOptimize(benchsupport::countLines(dict.bytes)); });
+    state.counters["moves"] = double(moves);
+}
+
+void wholeGame(benchmark::State& state) {
+    const Dictionary& dict = dictionary();
+    int turns = 0;
+    benchsupport::timedBesideBaseline(
+        state, benchsupport::threadSeconds,
+        [&] {
+            game::DuplicateGame played(dict.dawg, kSeed);
+            while (!played.over())
+                played.playTop();
+            turns = int(played.turns().size());
+            benchmark::DoNotOptimize(turns);
+        },
+        [&] { benchmark::DoNotOptimize(benchsupport::countLines(dict.bytes)); });
+    state.counters["turns"] = turns;
+}
+
+} // namespace
+
+BENCHMARK(buildStructure)
+    ->Name("duplicate/build_structure/ours")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(baseline)
+    ->Name("duplicate/build_structure/baseline")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(allMoves, seven, "ESARTIN")
+    ->Name("duplicate/all_moves/ours")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(baseline)
+    ->Name("duplicate/all_moves/baseline")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(allMoves, jokers, "ESART??")
+    ->Name("duplicate/all_moves_two_jokers/ours")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(baseline)
+    ->Name("duplicate/all_moves_two_jokers/baseline")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(wholeGame)
+    ->Name("duplicate/whole_game/ours")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(baseline)
+    ->Name("duplicate/whole_game/baseline")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

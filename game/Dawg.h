@@ -1,0 +1,64 @@
+// The word lists as a minimal acyclic automaton (a DAWG): every word of 2 to 15 letters,
+// the common prefixes and suffixes of words shared. Built once; read by the move generator.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace lookups {
+class WordIndex;
+}
+
+namespace game {
+
+class Dawg {
+public:
+    using Node = std::uint32_t;
+    static constexpr Node kNone = 0xFFFFFFFFu;
+
+    Dawg() = default;
+
+    // Words in strictly increasing byte order, capitals A to Z only. `progress` (optional)
+    // gets the share done, 0 to 1, now and then.
+    static Dawg fromSortedWords(const std::vector<std::string_view>& words,
+                                const std::function<void(double)>& progress = {});
+    // The words of 2 to 15 letters of the index.
+    static Dawg fromIndex(const lookups::WordIndex& index,
+                          const std::function<void(double)>& progress = {});
+
+    Node root() const { return m_root; }
+    // Letters leaving a node: bit i for letter 'A' + i.
+    std::uint32_t letters(Node node) const { return m_info[node] & kLetterMask; }
+    bool isFinal(Node node) const { return (m_info[node] & kFinalBit) != 0; }
+    // The node reached by letter 'A' + i, kNone when no word goes on that way.
+    Node child(Node node, int letter) const {
+        const std::uint32_t info = m_info[node];
+        const std::uint32_t bit = 1u << letter;
+        if ((info & bit) == 0)
+            return kNone;
+        return m_edges[m_first[node] + std::uint32_t(__builtin_popcount(info & (bit - 1)))];
+    }
+    // The node after a run of capitals from `node`, kNone when no word goes on that way.
+    Node follow(Node node, std::string_view letters) const;
+    bool contains(std::string_view word) const;
+
+    std::size_t nodeCount() const { return m_info.size(); }
+    std::size_t edgeCount() const { return m_edges.size(); }
+    std::size_t wordCount() const { return m_words; }
+    std::size_t bytes() const;
+
+private:
+    friend class DawgBuilder;
+    static constexpr std::uint32_t kLetterMask = (1u << 26) - 1;
+    static constexpr std::uint32_t kFinalBit = 1u << 26;
+
+    std::vector<std::uint32_t> m_info;  // letters leaving the node, and whether a word ends
+    std::vector<std::uint32_t> m_first; // first edge of the node in m_edges
+    std::vector<Node> m_edges;          // targets, in letter order
+    Node m_root = kNone;
+    std::size_t m_words = 0;
+};
+
+} // namespace game

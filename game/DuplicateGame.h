@@ -1,0 +1,57 @@
+// A duplicate game as the engine plays it: each rack drawn by the rules, every move of it
+// found and ranked, the top placed on the board, until no rack can be drawn or no move
+// exists. The same seed replays the same racks.
+#pragma once
+
+#include "Board.h"
+#include "Draw.h"
+#include "MoveGenerator.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct Turn {
+    int number = 0; // 1 for the first move
+    std::string rack;
+    Move top;
+};
+
+class DuplicateGame {
+public:
+    DuplicateGame(const Dawg& dawg, std::uint64_t seed);
+
+    std::uint64_t seed() const { return m_seed; }
+    bool over() const { return m_over; }
+    // The move to play now, 1 for the first.
+    int number() const { return int(m_turns.size()) + 1; }
+    const Board& board() const { return m_board; }
+    const std::string& rack() const { return m_rack; }
+    // Every move of the rack, best first; the first is the top.
+    const std::vector<Move>& moves() const { return m_moves; }
+    const Move& top() const { return m_moves.front(); }
+    int tilesInBag() const { return m_bag.size(); }
+    const std::vector<Turn>& turns() const { return m_turns; }
+    int topTotal() const { return m_topTotal; }
+
+    // Places the top, keeps its leave and draws the next rack. Not when over.
+    void playTop();
+
+private:
+    void drawAndGenerate(std::string_view leave);
+
+    const Dawg& m_dawg;
+    std::uint64_t m_seed;
+    SeededRandom m_random;
+    Bag m_bag;
+    Board m_board;
+    std::string m_rack;
+    std::vector<Move> m_moves;
+    std::vector<Turn> m_turns;
+    int m_topTotal = 0;
+    bool m_over = false;
+};
+
+} // namespace game

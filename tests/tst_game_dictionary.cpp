@@ -1,0 +1,153 @@
+// The duplicate engine on the default dictionary: the DAWG holds exactly its words of 2 to 15
+// letters, and the `top` command prints a position's moves, best first, as the engine ranks
+// them, and refuses bad position files.
+#include "Dawg.h"
+#include "LengthStreams.h"
+#include "MoveGenerator.h"
+#include "Notation.h"
+#include "PositionText.h"
+#include "Ranking.h"
+#include "WordIndex.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class GameDictionaryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { QDir::setCurrent(m_previous); }
+    void dawgHoldsEveryWordAndNoOther();
+    void topCommandPrintsTheRankedMoves();
+    void topCommandRefusesBadFiles_data();
+    void topCommandRefusesBadFiles();
+
+private:
+    QString m_previous = QDir::currentPath();
+    wordlists::LengthStreams m_streams;
+    std::unique_ptr<lookups::WordIndex> m_index;
+    game::Dawg m_dawg;
+    QTemporaryDir m_dir;
+};
+
+void GameDictionaryTest::initTestCase() {
+    const QString share = qEnvironmentVariable("VOCABREL_SHARE_DIR");
+    QVERIFY2(QDir(share).exists(QStringLiteral("Dll")), "no default dictionary beside the build");
+    QVERIFY(QDir::setCurrent(share));
+    m_streams.loadAll();
+    m_index = std::make_unique<lookups::WordIndex>(m_streams);
+    m_dawg = game::Dawg::fromIndex(*m_index);
+}
+
+void GameDictionaryTest::dawgHoldsEveryWordAndNoOther() {
+    const auto inLists = [&](const std::string& s) {
+        if (s.size() < 2 || s.size() > 15)
+            return false;
+        const auto [first, last] =
+            m_index->prefixRange(int(s.size()), QByteArrayView(s.data(), qsizetype(s.size())));
+        return last > first;
+    };
+    size_t words = 0;
+    for (int length = 2; length <= 15; ++length) {
+        words += size_t(m_index->count(length));
+        for (qsizetype i = 0; i < m_index->count(length); ++i) {
+            const QByteArrayView w = m_index->word(length, i);
+            const std::string word(w.data(), size_t(w.size()));
+            // The word, its prefix one shorter and a few strings one longer: each is in the
+            // DAWG exactly when it is in the lists.
+            for (const std::string& probe : {word, word.substr(0, word.size() - 1), word + "S",
+                                             word + "E", word + "Q", "Z" + word}) {
+                if (m_dawg.contains(probe) != inLists(probe))
+                    QFAIL(probe.c_str());
+            }
+        }
+    }
+    QCOMPARE(m_dawg.wordCount(), words);
+    QVERIFY(words > 400000);
+}
+
+namespace {
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& text) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+struct Run {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Run runTop(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(TOP_PATH), arguments);
+    if (!process.waitForFinished(60000))
+        qFatal("top did not finish");
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+void GameDictionaryTest::topCommandPrintsTheRankedMoves() {
+    QByteArray text = "# ZEBRE on row H, a joker's E on row I\n";
+    for (int r = 0; r < 15; ++r)
+        text += r == 7 ? "....ZEBRE......\n" : r == 8 ? "........e......\n" : "...............\n";
+    text += "AEINRS?\n";
+    const Run run = runTop({writeFile(m_dir, QStringLiteral("position.txt"), text)});
+    QCOMPARE(run.code, 0);
+    QVERIFY(run.err.isEmpty());
+    const game::PositionRead read = game::readPosition(text.toStdString());
+    QVERIFY(read.ok);
+    std::vector<game::Move> moves =
+        game::MoveGenerator(m_dawg).generate(read.position.board, read.position.rack);
+    game::rankMoves(moves, read.position.rack);
+    QVERIFY(moves.size() > 1000);
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), qsizetype(moves.size()));
+    int previous = moves.front().score;
+    for (size_t i = 0; i < moves.size(); ++i) {
+        const QString expected = QStringLiteral("%1 %2")
+                                     .arg(moves[i].score, 4)
+                                     .arg(QString::fromStdString(game::notation(moves[i])));
+        QCOMPARE(lines[qsizetype(i)], expected);
+        QVERIFY(moves[i].score <= previous);
+        previous = moves[i].score;
+    }
+}
+
+void GameDictionaryTest::topCommandRefusesBadFiles_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("no rack") << QByteArray("...............\n").repeated(15)
+                             << "pas de tirage après la grille";
+    QTest::newRow("bad square") << QByteArray("..............?\n") +
+                                       QByteArray("...............\n").repeated(14) + "AB\n"
+                                << "ligne 1 : caractère inattendu";
+    QTest::newRow("missing file") << QByteArray() << "No such file";
+}
+
+void GameDictionaryTest::topCommandRefusesBadFiles() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, says);
+    const QString path = text.isEmpty() ? m_dir.filePath(QStringLiteral("missing.txt"))
+                                        : writeFile(m_dir, QStringLiteral("bad.txt"), text);
+    const Run run = runTop({path});
+    QCOMPARE(run.code, 1);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.startsWith(QStringLiteral("top : erreur : ")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(says), qPrintable(run.err));
+    QCOMPARE(runTop({}).code, 2);
+}
+
+QTEST_GUILESS_MAIN(GameDictionaryTest)
+#include "tst_game_dictionary.moc"

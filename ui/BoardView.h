@@ -1,0 +1,38 @@
+// The duplicate board drawn as players know it: the premium squares in their usual colours
+// (dark red word × 3, pink word × 2, dark blue letter × 3, light blue letter × 2, a star in
+// the centre), rows A to O down the left, columns 1 to 15 across the top, and the tiles
+// drawn like the banner's. The squares of the last move placed are outlined.
+#pragma once
+
+#include "Board.h"
+
+#include <QWidget>
+
+#include <vector>
+
+namespace ui {
+
+class BoardView : public QWidget {
+    Q_OBJECT
+public:
+    explicit BoardView(QWidget* parent = nullptr);
+
+    void setBoard(const game::Board& board);
+    const game::Board& board() const { return m_board; }
+    // Squares to outline (row, column): the move just placed.
+    void setMarked(std::vector<std::pair<int, int>> squares);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    game::Board m_board;
+    std::vector<std::pair<int, int>> m_marked;
+};
+
+} // namespace ui
