@@ -1,6 +1,6 @@
 // training/<figure>: the training engine on the default dictionary, each figure beside its
-// baseline in the same run: building the 7-letter anagram set (one pass over the bytes of the
-// 21 length lists), recording one answer (one SQLite insert in its own transaction, same
+// baseline in the same run: building the 7-letter anagram set and the set of racks with a blank
+// (each beside one pass over the bytes of the 21 length lists), recording one answer (one SQLite insert in its own transaction, same
 // settings), opening a store of 50,000 questions and choosing the due ones (SELECT COUNT(*)
 // over that table), on the calling thread and, without target, with the check of the file.
 #include "BenchFiles.h"
@@ -64,6 +64,21 @@ void anagramSet(benchmark::State& state) {
         state, threadSeconds,
         [&] {
             const training::QuestionSet set(*dict.index, kSevens);
+            questions = set.size();
+            benchmark::DoNotOptimize(questions);
+        },
+        [&] { benchmark::DoNotOptimize(benchsupport::countLines(dict.bytes)); });
+    state.counters["questions"] = double(questions);
+}
+
+// Every rack of six one letter short of a 7-letter word, with its probability order.
+void jokerSet(benchmark::State& state) {
+    const Dictionary& dict = dictionary();
+    qsizetype questions = 0;
+    timedBesideBaseline(
+        state, threadSeconds,
+        [&] {
+            const training::QuestionSet set(*dict.index, {training::ExerciseKind::Joker, 6});
             questions = set.size();
             benchmark::DoNotOptimize(questions);
         },
@@ -298,6 +313,14 @@ BENCHMARK(anagramSet)
     ->UseRealTime();
 BENCHMARK(baselineLines)
     ->Name("training/anagram_set/baseline")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(jokerSet)
+    ->Name("training/joker_set/ours")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(baselineLines)
+    ->Name("training/joker_set/baseline")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(recordAnswer)

@@ -97,6 +97,7 @@ private slots:
     void wholeDrill();
     void dueBeforeTheDayEnds();
     void newQuestionsPerDay();
+    void easyOnceTheUsualTimeIsKnown();
 
 private:
     std::unique_ptr<DllFixture> m_fixture;
@@ -292,7 +293,7 @@ void TrainingTest::aWordHookingBothWaysIsOneAnswer() {
     QVERIFY(!drill.atEnd());
     QCOMPARE(drill.submit(QStringLiteral("zzzz")), Verdict::Found);
     QVERIFY(drill.allFound());
-    QCOMPARE(drill.finish(1s, day(0)), Rating::Easy);
+    QCOMPARE(drill.finish(1s, day(0)), Rating::Good); // quick, but no usual time yet
 }
 
 void TrainingTest::answersAreTheSearchWindows_data() {
@@ -446,6 +447,7 @@ void TrainingTest::gradeRule_data() {
     QTest::newRow("one missed") << 2 << 3 << false << 1000 << 10.0 << Rating::Again;
     QTest::newRow("all found but shown") << 3 << 3 << true << 1000 << 10.0 << Rating::Again;
     QTest::newRow("nothing found") << 0 << 3 << false << 1000 << 10.0 << Rating::Again;
+    QTest::newRow("quick, no usual time yet") << 3 << 3 << false << 100 << 0.0 << Rating::Good;
 }
 
 void TrainingTest::gradeRule() {
@@ -542,13 +544,14 @@ void TrainingTest::wholeDrill() {
         drill.submit(QStringLiteral("SEL"));
         QCOMPARE(drill.finish(5s, day(0, 9).addSecs(120)), Rating::Again);
 
-        // Both come back and are found quickly: Easy the same day.
+        // Both come back and are found quickly: Good, not Easy, while fewer than 20 good
+        // answers give a usual time.
         int minute = 15;
         for (const QString& text : {QStringLiteral("EST"), QStringLiteral("ELS")}) {
             QCOMPARE(drill.current().text, text);
             for (const QString& word : drill.missing())
                 QCOMPARE(drill.submit(word.toLower()), Verdict::Found);
-            QCOMPARE(drill.finish(1s, day(0, 9).addSecs(60 * minute++)), Rating::Easy);
+            QCOMPARE(drill.finish(1s, day(0, 9).addSecs(60 * minute++)), Rating::Good);
         }
         QVERIFY(drill.atEnd());
         const training::Summary summary = drill.summary();
@@ -657,7 +660,7 @@ void TrainingTest::newQuestionsPerDay() {
         training::Drill drill(*m_index, store, kAnagrams2, {2, 0.9}, day(0, 8));
         QCOMPARE(drill.newToday(), 2);
         drill.submit(QStringLiteral("ES"));
-        QCOMPARE(drill.finish(1s, day(0, 8)), Rating::Easy);
+        QCOMPARE(drill.finish(1s, day(0, 8)), Rating::Good);
     }
     {
         training::Drill drill(*m_index, store, kAnagrams2, {2, 0.9}, day(0, 20));
@@ -670,6 +673,35 @@ void TrainingTest::newQuestionsPerDay() {
     training::Drill none(*m_index, store, kAnagrams2, {0, 0.9}, day(1, 8));
     QVERIFY(none.atEnd());
     QCOMPARE(none.submit(QStringLiteral("ES")), Verdict::NotFromLetters);
+}
+
+// No answer is Easy until 20 good answers give a usual time; the answer that makes the
+// twentieth counts at once, within the same session.
+void TrainingTest::easyOnceTheUsualTimeIsKnown() {
+    training::ProgressStore store(m_data->filePath(QStringLiteral("progression.sqlite")));
+    const QString key = training::storageKey(kAnagrams2);
+    for (int i = 0; i < 19; ++i) {
+        training::Answer answer{key,
+                                QStringLiteral("OLD%1").arg(i),
+                                {},
+                                Rating::Good,
+                                day(-1, 8).addSecs(i),
+                                10s,
+                                1,
+                                1,
+                                false};
+        answer.card.due = day(30);
+        QVERIFY(store.record(answer));
+    }
+    training::Drill drill(*m_index, store, kAnagrams2, {6, 0.9}, day(0, 8));
+    drill.submit(QStringLiteral("ES"));
+    QCOMPARE(drill.finish(1s, day(0, 8)), Rating::Good); // the 20th: 1 s against 10 s usual
+    drill.submit(QStringLiteral("ET"));
+    drill.submit(QStringLiteral("TE"));
+    QCOMPARE(drill.finish(2s, day(0, 8).addSecs(10)), Rating::Easy);
+    drill.submit(QStringLiteral("EL"));
+    drill.submit(QStringLiteral("LE"));
+    QCOMPARE(drill.finish(40s, day(0, 8).addSecs(60)), Rating::Good);
 }
 
 QTEST_GUILESS_MAIN(TrainingTest)

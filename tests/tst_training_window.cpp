@@ -472,10 +472,11 @@ void TrainingWindowTest::chartsShowTheStoredFigures() {
     QCOMPARE(statistics->labelledDays(), (QList<int>{0, 7, 14, 21, 28}));
 
     // The line: one point today, 2 of the 3 answers succeeded.
-    const QLineSeries& line = statistics->successLine();
-    QCOMPARE(line.count(), 1);
-    QCOMPARE(QDateTime::fromMSecsSinceEpoch(qint64(line.at(0).x())).date(), m_now.date());
-    QCOMPARE(qRound(line.at(0).y() * 100), qRound(200.0 / 3 * 100));
+    const QList<QList<QPointF>> line = statistics->successLine(QStringLiteral("Anagrammes (7)"));
+    QCOMPARE(line.size(), 1);
+    QCOMPARE(line[0].size(), 1);
+    QCOMPARE(QDateTime::fromMSecsSinceEpoch(qint64(line[0][0].x())).date(), m_now.date());
+    QCOMPARE(qRound(line[0][0].y() * 100), qRound(200.0 / 3 * 100));
 
     // Back to the questions from the keyboard.
     press(Qt::Key_Q, Qt::AltModifier);
@@ -540,19 +541,20 @@ void TrainingWindowTest::setNewPerDay(int count) {
     settings.sync();
 }
 
-// Enter on an empty field after a word, before the question is settled, counts nothing: the
-// question stays, nothing is recorded, and the line says how to go on.
+// Enter on an empty field after a word, before the question is settled, does not skip it:
+// the question stays, nothing is recorded yet, and what was missing is shown.
 void TrainingWindowTest::enterOnAnEmptyFieldDoesNotSkip() {
     openTraining();
     typeLine(QStringLiteral("sentira"));
     typeLine({});
     QCOMPARE(shownRack(), QStringLiteral("AEINRST"));
     QCOMPARE(text("Counter"), QStringLiteral("1 / 3"));
-    QVERIFY2(text("Verdict").contains(QStringLiteral("Échap")), qPrintable(text("Verdict")));
+    QVERIFY2(text("Verdict").startsWith(QStringLiteral("Question passée : 2 mots manquaient")),
+             qPrintable(text("Verdict")));
+    QCOMPARE(itemsOf(control<QListWidget>("MissingWords")), (QStringList{"ENTRAIS", "RETINAS"}));
     training::ProgressStore store(progressPath());
     QCOMPARE(store.answers(QString(), m_now.addDays(-1), m_now.addDays(1)).size(), 0);
-    // Once the solution is shown, Enter on the empty field moves on.
-    press(Qt::Key_Escape);
+    // The next Enter on the empty field moves on.
     typeLine({});
     QCOMPARE(shownRack(), QStringLiteral("AEILRST"));
     QCOMPARE(store.answers(QString(), m_now.addDays(-1), m_now.addDays(1)).size(), 1);

@@ -33,7 +33,8 @@ bool fits(const Question& question, const QString& word) {
     switch (question.exercise.kind) {
     case ExerciseKind::Anagrams:
         return word.size() == text.size() && letterCounts(word) == letterCounts(text);
-    case ExerciseKind::SevenPlusOne: {
+    case ExerciseKind::SevenPlusOne:
+    case ExerciseKind::Joker: {
         if (word.size() != text.size() + 1)
             return false;
         const auto have = letterCounts(word);
@@ -66,6 +67,23 @@ QString verdictMessage(Verdict verdict, const QString& foldedWord) {
     return {};
 }
 
+QString letterVerdictMessage(const QList<LetterVerdict>& verdicts) {
+    QStringList right, already, wrong;
+    for (const LetterVerdict& v : verdicts)
+        (v.verdict == Verdict::Found          ? right
+         : v.verdict == Verdict::AlreadyFound ? already
+                                              : wrong)
+            << QString(v.letter);
+    QStringList parts;
+    if (!right.isEmpty())
+        parts << QStringLiteral("%1 : des mots").arg(right.join(QStringLiteral(", ")));
+    if (!already.isEmpty())
+        parts << QStringLiteral("%1 : déjà trouvé").arg(already.join(QStringLiteral(", ")));
+    if (!wrong.isEmpty())
+        parts << QStringLiteral("%1 : aucun mot").arg(wrong.join(QStringLiteral(", ")));
+    return parts.join(QStringLiteral(" · "));
+}
+
 Drill::Drill(const lookups::WordIndex& index, ProgressStore& store, Exercise exercise,
              DrillSettings settings, const QDateTime& now)
     : m_store(store), m_day(localDay(now)), m_set(index, exercise), m_settings(settings),
@@ -91,10 +109,19 @@ void Drill::fillQueue() {
     // the file for a dictionary that does.
     const QDateTime start = dayStart(m_day);
     const QDateTime end = dayEnd(m_day);
-    for (const DueQuestion& due : m_store.due(key, end.addMSecs(-1)))
-        if (m_set.indexOf(due.question) >= 0)
-            m_queue.push_back({due.question, false});
+    // At most so many reviews a day: the answers given today to questions not new today
+    // count against it, so that a second session does not start the day's load again.
     const int introduced = m_store.introducedBetween(key, start, end);
+    const int reviewed = int(m_store.answers(key, start, end).size()) - introduced;
+    int reviews = std::max(m_settings.reviewsPerDay - std::max(reviewed, 0), 0);
+    for (const DueQuestion& due : m_store.due(key, end.addMSecs(-1))) {
+        if (reviews == 0)
+            break;
+        if (m_set.indexOf(due.question) >= 0) {
+            m_queue.push_back({due.question, false});
+            --reviews;
+        }
+    }
     int fresh = std::max(m_settings.newPerDay - introduced, 0);
     if (fresh > 0) {
         const QSet<QString> known = m_store.known(key);
@@ -106,12 +133,16 @@ void Drill::fillQueue() {
             --fresh;
         }
     }
-    m_usualSecondsPerWord =
-        usualSecondsPerWord(m_store.recentSecondsPerWord(key, kUsualTimeAnswers));
+    updateUsualTime();
 }
 
 bool Drill::dayIsOver(const QDateTime& now) const {
     return localDay(now) > m_day;
+}
+
+void Drill::updateUsualTime() {
+    m_usualSecondsPerWord = usualSecondsPerWord(
+        m_store.recentSecondsPerWord(storageKey(m_set.exercise()), kUsualTimeAnswers));
 }
 
 int Drill::dueToday() const {
@@ -125,6 +156,7 @@ int Drill::newToday() const {
 
 void Drill::loadCurrent() {
     m_found.clear();
+    m_named.clear();
     m_shown = false;
     while (!m_queue.empty()) {
         m_current = m_set.questionFor(m_queue.front().text);
@@ -162,8 +194,62 @@ QStringList Drill::missing() const {
     return words;
 }
 
+bool Drill::isLetterAnswer(const QString& typed) {
+    const QStringList parts = typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return !parts.isEmpty() && std::all_of(parts.begin(), parts.end(), [](const QString& part) {
+        return part.size() == 1 && part[0].isLetter();
+    });
+}
+
+QList<LetterVerdict> Drill::submitLetters(const QString& typed) {
+    QList<LetterVerdict> verdicts;
+    if (atEnd())
+        return verdicts;
+    for (const QString& part : typed.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString letter = wordlists::foldLetters(part);
+        if (letter.size() != 1)
+            continue;
+        const bool makesWords =
+            std::any_of(m_current.groups.begin(), m_current.groups.end(),
+                        [&](const AnswerGroup& g) { return g.heading == letter; });
+        Verdict verdict = Verdict::NotFromLetters;
+        if (makesWords) {
+            verdict = isNamed(letter) ? Verdict::AlreadyFound : Verdict::Found;
+            m_named.insert(letter);
+        }
+        verdicts.append({letter[0], verdict});
+    }
+    return verdicts;
+}
+
+bool Drill::isNamed(const QString& letter) const {
+    if (m_named.contains(letter))
+        return true;
+    for (const AnswerGroup& group : m_current.groups)
+        if (group.heading == letter)
+            return std::any_of(group.words.begin(), group.words.end(),
+                               [&](const QString& word) { return m_found.contains(word); });
+    return false;
+}
+
+int Drill::namedCount() const {
+    return int(std::count_if(m_current.groups.begin(), m_current.groups.end(),
+                             [&](const AnswerGroup& g) { return isNamed(g.heading); }));
+}
+
+bool Drill::complete() const {
+    return !atEnd() && (allFound() || (takesLetters() && namedCount() == letterCount()));
+}
+
+std::pair<int, int> Drill::doneOfTotal() const {
+    if (!allFound() && complete())
+        return {namedCount(), letterCount()};
+    return {foundCount(), answerCount()};
+}
+
 Rating Drill::gradeNow(std::chrono::milliseconds elapsed) const {
-    return grade(foundCount(), answerCount(), m_shown, elapsed, m_usualSecondsPerWord);
+    const auto [done, total] = doneOfTotal();
+    return grade(done, total, m_shown, elapsed, m_usualSecondsPerWord);
 }
 
 Rating Drill::finish(std::chrono::milliseconds elapsed, const QDateTime& now) {
@@ -173,8 +259,11 @@ Rating Drill::finish(std::chrono::milliseconds elapsed, const QDateTime& now) {
     const QString key = storageKey(m_set.exercise());
     const Card before = m_store.card(key, m_current.text).value_or(Card{});
     m_lastCard = m_fsrs.review(before, rating, now);
-    m_store.record({key, m_current.text, m_lastCard, rating, now, elapsed, foundCount(),
-                    answerCount(), m_shown});
+    const auto [counted, total] = doneOfTotal();
+    m_store.record(
+        {key, m_current.text, m_lastCard, rating, now, elapsed, counted, total, m_shown});
+    // The usual time follows every answer, not only the start of a session.
+    updateUsualTime();
 
     ++m_summary.questions;
     if (rating >= Rating::Good)

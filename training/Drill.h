@@ -30,6 +30,7 @@ struct DrillSettings {
     static constexpr int kMaxNewPerDay = 200;
     int newPerDay = 20;            // new questions a day, per exercise
     double desiredRetention = 0.9; // recall aimed at when a question comes back
+    int reviewsPerDay = 100;       // questions seen before and due again, a day per exercise
 };
 
 enum class Verdict {
@@ -41,6 +42,15 @@ enum class Verdict {
 
 // A French line for the player about a typed word: "« X » : déjà trouvé", ...
 QString verdictMessage(Verdict verdict, const QString& foldedWord);
+
+// One letter typed as an answer to a 7+1 rack: Found when it makes a word, AlreadyFound when
+// named (or one of its words found) before, NotFromLetters when it makes none.
+struct LetterVerdict {
+    QChar letter;
+    Verdict verdict;
+};
+// A French line for the letters typed: "C, S : des mots · B : aucun mot".
+QString letterVerdictMessage(const QList<LetterVerdict>& verdicts);
 
 struct Summary {
     int questions = 0;      // questions answered
@@ -82,6 +92,18 @@ public:
     int foundCount() const { return int(m_found.size()); }
     int answerCount() const { return int(m_current.words.size()); }
     bool allFound() const { return foundCount() == answerCount(); }
+
+    // 7+1 is also answered with the letters that make a word: "C" or "C D F".
+    bool takesLetters() const { return exercise().kind == ExerciseKind::SevenPlusOne; }
+    // Whether typed text is letters alone, separated by spaces, for takesLetters().
+    static bool isLetterAnswer(const QString& typed);
+    QList<LetterVerdict> submitLetters(const QString& typed);
+    // The letters that make a word, and those named so far (a found word names its letter).
+    int letterCount() const { return int(m_current.groups.size()); }
+    int namedCount() const;
+    bool isNamed(const QString& letter) const;
+    // Every word typed, or, for takesLetters(), every letter named: the question is done.
+    bool complete() const;
     void showSolution() { m_shown = true; }
     bool solutionShown() const { return m_shown; }
 
@@ -104,6 +126,10 @@ private:
     // Today's due questions, then new ones up to the day's number.
     void fillQueue();
     void loadCurrent();
+    // What the grade and the record count: words found of the words, or for a question done
+    // by letters, letters named of the letters.
+    std::pair<int, int> doneOfTotal() const;
+    void updateUsualTime();
 
     ProgressStore& m_store;
     QDate m_day;
@@ -113,6 +139,7 @@ private:
     std::deque<Pending> m_queue;
     Question m_current;
     QSet<QString> m_found;
+    QSet<QString> m_named; // letters typed alone that make a word
     bool m_shown = false;
     QString m_lastFolded;
     double m_usualSecondsPerWord;

@@ -11,6 +11,8 @@ QString storageKey(const Exercise& exercise) {
         return QStringLiteral("tirages-7+1");
     case ExerciseKind::Hooks:
         return QStringLiteral("rallonges");
+    case ExerciseKind::Joker:
+        return QStringLiteral("tirages-joker");
     }
     return {};
 }
@@ -20,6 +22,8 @@ std::optional<Exercise> exerciseFromKey(const QString& key) {
         return Exercise{ExerciseKind::SevenPlusOne, 7};
     if (key == QLatin1String("rallonges"))
         return Exercise{ExerciseKind::Hooks, 7};
+    if (key == QLatin1String("tirages-joker"))
+        return Exercise{ExerciseKind::Joker, 6};
     const QLatin1String prefix("anagrammes-");
     if (key.startsWith(prefix)) {
         bool ok = false;
@@ -39,6 +43,8 @@ QString displayName(const Exercise& exercise) {
         return QStringLiteral("Tirages 7+1");
     case ExerciseKind::Hooks:
         return QStringLiteral("Rallonges");
+    case ExerciseKind::Joker:
+        return QStringLiteral("Tirages avec joker");
     }
     return {};
 }

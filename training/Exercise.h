@@ -11,6 +11,7 @@ enum class ExerciseKind {
     Anagrams,     // "Anagrammes": the words of N letters made of an alphagram
     SevenPlusOne, // "Tirages 7+1": the 8-letter words made of a rack of 7 plus one letter
     Hooks,        // "Rallonges": the words made by one letter before or after a word
+    Joker,        // "Tirages avec joker": the 7-letter words made of a rack of 6 and a blank
 };
 
 struct Exercise {
@@ -23,11 +24,19 @@ struct Exercise {
 inline constexpr int kFirstAnagramLength = 2;
 inline constexpr int kLastAnagramLength = 15;
 
-// The key under which progress is kept: "anagrammes-7", "tirages-7+1", "rallonges".
+// Whether the answers of an exercise are grouped by one letter added to the rack (7+1, and
+// the letter a blank stands for).
+inline bool addsOneLetter(ExerciseKind kind) {
+    return kind == ExerciseKind::SevenPlusOne || kind == ExerciseKind::Joker;
+}
+
+// The key under which progress is kept: "anagrammes-7", "tirages-7+1", "rallonges",
+// "tirages-joker".
 QString storageKey(const Exercise& exercise);
 // The exercise a key names, none for a key this program does not know.
 std::optional<Exercise> exerciseFromKey(const QString& key);
-// The French name shown to the player: "Anagrammes (7)", "Tirages 7+1", "Rallonges".
+// The French name shown to the player: "Anagrammes (7)", "Tirages 7+1", "Rallonges",
+// "Tirages avec joker".
 QString displayName(const Exercise& exercise);
 
 } // namespace training

@@ -22,10 +22,12 @@ constexpr Statement kAllCards{"all cards", "SELECT exercise, state, due FROM que
 constexpr Statement kCards{"cards",
                            "SELECT exercise, state, due FROM questions WHERE exercise = ?"};
 constexpr Statement kAllAnswers{"all answers",
-                                "SELECT answered, rating FROM answers"
-                                " WHERE answered >= ? AND answered < ? ORDER BY answered"};
-constexpr Statement kAnswers{"answers", "SELECT answered, rating FROM answers WHERE exercise = ?"
-                                        " AND answered >= ? AND answered < ? ORDER BY answered"};
+                                "SELECT answered, rating, exercise, question, elapsed_ms FROM"
+                                " answers WHERE answered >= ? AND answered < ? ORDER BY answered"};
+constexpr Statement kAnswers{"answers",
+                             "SELECT answered, rating, exercise, question, elapsed_ms FROM answers"
+                             " WHERE exercise = ? AND answered >= ? AND answered < ?"
+                             " ORDER BY answered"};
 constexpr Statement kRecent{
     "recent", "SELECT elapsed_ms, total FROM answers WHERE exercise = ? AND rating >= 3"
               " AND total > 0 ORDER BY answered DESC LIMIT ?"};
@@ -112,7 +114,9 @@ QList<ProgressStore::AnswerRow> ProgressStore::answers(const QString& exerciseKe
     QList<AnswerRow> rows;
     if (query.exec())
         while (query.next())
-            rows.append({fromMs(query.value(0).toLongLong()), Rating(query.value(1).toInt())});
+            rows.append({fromMs(query.value(0).toLongLong()), Rating(query.value(1).toInt()),
+                         query.value(2).toString(), query.value(3).toString(),
+                         std::chrono::milliseconds(query.value(4).toLongLong())});
     readDone(query);
     return rows;
 }

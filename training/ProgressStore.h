@@ -106,7 +106,7 @@ public:
     bool faultNoted() const;
 
     // For statistics: each stored question's state and due time (all exercises when the key
-    // is empty), and each answer's time and rating.
+    // is empty), and each answer's time, rating, question and time taken.
     struct CardRow {
         QString exerciseKey;
         CardState state;
@@ -116,6 +116,9 @@ public:
     struct AnswerRow {
         QDateTime answeredAt;
         Rating rating;
+        QString exerciseKey;
+        QString question;
+        std::chrono::milliseconds elapsed{0};
     };
     QList<AnswerRow> answers(const QString& exerciseKey, const QDateTime& from,
                              const QDateTime& to) const;

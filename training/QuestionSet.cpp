@@ -1,6 +1,7 @@
 // The questions of an exercise: the alphagrams of the words of one length, racks of 7 taken
-// from the 8-letter alphagrams, words with a hook; then ordered by how likely their letters
-// are to be drawn. Their answers are the search window's searches by letters.
+// from the 8-letter alphagrams (of 6 from the 7-letter ones for a blank), words with a hook; then
+// ordered by how likely their letters are to be drawn. Their answers are the search window's
+// searches by letters.
 #include "QuestionSet.h"
 
 #include "LetterSearches.h"
@@ -126,7 +127,11 @@ QuestionSet::QuestionSet(const lookups::WordIndex& index, Exercise exercise)
         break;
     case ExerciseKind::SevenPlusOne:
         m_exercise.length = 7;
-        buildSevenPlusOne();
+        buildRacksOneShort(8);
+        break;
+    case ExerciseKind::Joker:
+        m_exercise.length = 6;
+        buildRacksOneShort(7);
         break;
     case ExerciseKind::Hooks:
         m_exercise.length = 7;
@@ -163,12 +168,12 @@ std::vector<Key> QuestionSet::alphagramsOf(int length) const {
     return distinctAlphagrams<Key>(m_index.packed(length), count, length);
 }
 
-void QuestionSet::buildSevenPlusOne() {
-    const std::vector<Key> alphagrams = alphagramsOf(8);
-    // Every rack of 7 that one more letter turns into an 8-letter alphagram.
+void QuestionSet::buildRacksOneShort(int length) {
+    const std::vector<Key> alphagrams = alphagramsOf(length);
+    // Every rack one letter short that one more letter turns into an alphagram of `length`.
     m_keys.reserve(alphagrams.size() * 4);
     for (Key key : alphagrams) {
-        for (int place = 0; place < 8; ++place) {
+        for (int place = 0; place < length; ++place) {
             if (place > 0 && letterAt(key, place) == letterAt(key, place - 1))
                 continue; // the same rack as the letter before
             m_keys.push_back(withoutPlace(key, place));
@@ -277,7 +282,8 @@ Question QuestionSet::questionFor(const QString& text) const {
         }
         break;
     case ExerciseKind::SevenPlusOne:
-        if (length == 7 && isRack) {
+    case ExerciseKind::Joker:
+        if (length == m_exercise.length && isRack) {
             const auto byLetter = lookups::wordsWithOneMore(m_index, letters);
             for (char letter = 'A'; letter <= 'Z'; ++letter) {
                 const QStringList words = wordsOf(byLetter[size_t(letter - 'A')]);

@@ -43,7 +43,8 @@ public:
 private:
     // The distinct alphagrams of the words of `length` letters, alphabetical.
     std::vector<Key> alphagramsOf(int length) const;
-    void buildSevenPlusOne();
+    // Racks one letter short of the alphagrams of `length` letters: 7+1, and racks with a blank.
+    void buildRacksOneShort(int length);
     void buildHooks();
     void orderByProbability();
 

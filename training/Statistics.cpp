@@ -76,8 +76,16 @@ StatisticsFigures statisticsFigures(const ProgressStore& store, const Exercise& 
     std::sort(exercises.begin(), exercises.end(), [](const Exercise& a, const Exercise& b) {
         return std::pair(int(a.kind), a.length) < std::pair(int(b.kind), b.length);
     });
-    for (const Exercise& exercise : exercises)
+    for (const Exercise& exercise : exercises) {
         figures.rows.append(exerciseCounts(store, setOf(exercise)));
+        ExerciseDays days{exercise, {}};
+        for (const DayResult& day :
+             dailyResults(store, storageKey(exercise), figures.today.addDays(-29), figures.today))
+            if (day.answers > 0)
+                days.days.append(day);
+        if (!days.days.isEmpty())
+            figures.exerciseDays.append(days);
+    }
     figures.dueOnNextDays = dueOnNextDays(store, QString(), now);
     for (const DayResult& day :
          dailyResults(store, QString(), figures.today.addDays(-29), figures.today))

@@ -42,12 +42,19 @@ QList<int> dueOnNextDays(const ProgressStore& store, const QString& exerciseKey,
 QList<DayResult> dailyResults(const ProgressStore& store, const QString& exerciseKey, QDate first,
                               QDate last);
 
+// The days of one exercise that have an answer, oldest first.
+struct ExerciseDays {
+    Exercise exercise;
+    QList<DayResult> days;
+};
+
 // Everything the statistics page shows, all exercises together.
 struct StatisticsFigures {
     QList<ExerciseCounts> rows; // by kind, then by length
     QDate today;
-    QList<int> dueOnNextDays; // the next 30 days, [0] is today
-    QList<DayResult> days;    // the last 30 days that have an answer, oldest first
+    QList<int> dueOnNextDays;         // the next 30 days, [0] is today
+    QList<DayResult> days;            // the last 30 days that have an answer, oldest first
+    QList<ExerciseDays> exerciseDays; // the same, each exercise on its own, as `rows`
 };
 
 // The figures at `now`: a row for `current` and for each exercise with progress kept, whose

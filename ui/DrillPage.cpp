@@ -1,13 +1,14 @@
-// The drill page's controls, in the main window's colours, and how the keyboard drives the
-// drill: a word and Enter, Escape for the solution, Enter on nothing for the next.
+// The drill page at work: a drill made from the choices, each answer judged and shown, the
+// clock, moving on, and the day's summary at the end.
 #include "DrillPage.h"
 
 #include "CommandGuard.h"
+#include "DayReport.h"
 #include "Drill.h"
+#include "DrillKeyboard.h"
 #include "DrillTexts.h"
 #include "Exercise.h"
 #include "FoldedEdit.h"
-#include "Fonts.h"
 #include "Layout.h"
 #include "SummaryPage.h"
 #include "TileRow.h"
@@ -15,9 +16,6 @@
 #include "TrainingWidgets.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,9 +31,9 @@ namespace {
 
 constexpr auto kTickMs = 200;
 
-const training::ExerciseKind kKinds[] = {training::ExerciseKind::Anagrams,
-                                         training::ExerciseKind::SevenPlusOne,
-                                         training::ExerciseKind::Hooks};
+const training::ExerciseKind kKinds[] = {
+    training::ExerciseKind::Anagrams, training::ExerciseKind::SevenPlusOne,
+    training::ExerciseKind::Hooks, training::ExerciseKind::Joker};
 
 } // namespace
 
@@ -53,12 +51,20 @@ DrillPage::DrillPage(const lookups::WordIndex& index, training::ProgressStore& s
     m_dayCount->setObjectName(QStringLiteral("DayCount"));
     setTextColour(m_dayCount, kScoreGreen.lighter(130));
     layout->addWidget(m_dayCount);
+    m_dueEverywhere = aquaLabel(QString(), this);
+    m_dueEverywhere->setObjectName(QStringLiteral("DueEverywhere"));
+    m_dueEverywhere->setWordWrap(true);
+    layout->addWidget(m_dueEverywhere);
 
     m_drillPages = new QStackedWidget(this);
     layout->addWidget(m_drillPages, 1);
     m_drillPages->addWidget(createQuestion());
     m_summary = new SummaryPage(m_drillPages);
     m_drillPages->addWidget(m_summary);
+
+    connect(m_summary, &SummaryPage::dayChosen, this, [this](QDate day) {
+        m_summary->showDay(training::dayReport(m_store, day), m_now().toLocalTime().date());
+    });
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("QuestionTimer"));
@@ -68,134 +74,8 @@ DrillPage::DrillPage(const lookups::WordIndex& index, training::ProgressStore& s
 
 DrillPage::~DrillPage() = default;
 
-QLayout* DrillPage::createChoices() {
-    // The choice of exercise and of the time per question.
-    m_exercise = new QComboBox(this);
-    m_exercise->setObjectName(QStringLiteral("ExerciseChoice"));
-    m_exercise->addItems(
-        {QStringLiteral("Anagrammes"), QStringLiteral("Tirages 7+1"), QStringLiteral("Rallonges")});
-    m_exercise->setCurrentIndex(m_preferences.exercise);
-    m_length = new QSpinBox(this);
-    m_length->setObjectName(QStringLiteral("AnagramLength"));
-    m_length->setRange(2, 15);
-    m_length->setSuffix(QStringLiteral(" lettres"));
-    m_length->setValue(m_preferences.anagramLength);
-    m_timeChoice = new QComboBox(this);
-    m_timeChoice->setObjectName(QStringLiteral("TimeChoice"));
-    for (int seconds : kTimeChoices)
-        m_timeChoice->addItem(
-            seconds == 0 ? QStringLiteral("aucun") : QStringLiteral("%1 s").arg(seconds), seconds);
-    m_timeChoice->setCurrentIndex(m_timeChoice->findData(m_preferences.secondsPerQuestion));
-    for (QWidget* field : std::initializer_list<QWidget*>{m_exercise, m_length, m_timeChoice}) {
-        field->setFont(layoutFont(kMsSansSerif, 11, true));
-        setFieldColours(field, kSkyBlue, Qt::black);
-    }
-    auto* choices = new QHBoxLayout;
-    choices->addWidget(fieldLabel(QStringLiteral("&Exercice :"), m_exercise, this));
-    choices->addWidget(m_exercise);
-    choices->addWidget(m_length);
-    choices->addStretch();
-    choices->addWidget(fieldLabel(QStringLiteral("Te&mps par question :"), m_timeChoice, this));
-    choices->addWidget(m_timeChoice);
-    return choices;
-}
-
-QWidget* DrillPage::createQuestion() {
-    // The question.
-    auto* question = new QWidget;
-    auto* questionLayout = new QVBoxLayout(question);
-    questionLayout->setContentsMargins(0, 4, 0, 0);
-    questionLayout->setSpacing(6);
-    m_tiles = new TileRow(question);
-    m_tiles->setObjectName(QStringLiteral("QuestionTiles"));
-    m_tiles->setMinimumHeight(TileRow::kMaxSide + 8);
-    questionLayout->addWidget(m_tiles);
-
-    m_answer = new QLineEdit(question);
-    m_answer->setObjectName(QStringLiteral("Answer"));
-    m_answer->setFont(layoutFont(QStringLiteral("System"), 15, true));
-    m_answer->setMinimumHeight(28);
-    m_answer->setMaxLength(22);
-    m_answer->setPlaceholderText(QStringLiteral("Un mot, puis Entrée"));
-    setFieldColours(m_answer, kSkyBlue, Qt::black);
-    m_counter = aquaLabel(QString(), question, 18);
-    m_counter->setObjectName(QStringLiteral("Counter"));
-    m_counter->setMinimumWidth(64);
-    m_counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_clock = aquaLabel(QString(), question, 18);
-    m_clock->setObjectName(QStringLiteral("QuestionClock"));
-    setTextColour(m_clock, kWarningColour);
-    m_clock->setMinimumWidth(52);
-    m_clock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* answerRow = new QHBoxLayout;
-    answerRow->addWidget(m_answer, 1);
-    answerRow->addWidget(m_counter);
-    answerRow->addWidget(m_clock);
-    questionLayout->addLayout(answerRow);
-
-    m_verdict = messageLabel(question, "Verdict", layoutFont(kMsSansSerif, 12, true));
-    questionLayout->addWidget(m_verdict);
-
-    m_found = wordList(question, "FoundWords", Qt::white, Qt::black);
-    m_missing = wordList(question, "MissingWords", kMissingGround, kMissingText);
-    m_missingTitle = aquaLabel(QStringLiteral("Non trouvés"), question);
-    setTextColour(m_missingTitle, kWarningColour);
-    auto* lists = new QGridLayout;
-    lists->setHorizontalSpacing(10);
-    lists->setVerticalSpacing(2);
-    lists->addWidget(aquaLabel(QStringLiteral("Trouvés"), question), 0, 0);
-    lists->addWidget(m_missingTitle, 0, 1);
-    lists->addWidget(m_found, 1, 0);
-    lists->addWidget(m_missing, 1, 1);
-    questionLayout->addLayout(lists, 1);
-
-    m_solution = button(QStringLiteral("Solution (Échap)"), question, "ShowSolution");
-    m_solution->setShortcut(Qt::Key_Escape);
-    m_next = button(QStringLiteral("Question suivante (Entrée)"), question, "NextQuestion");
-    for (QPushButton* b : {m_solution, m_next})
-        b->setFocusPolicy(Qt::NoFocus);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_solution);
-    buttons->addStretch();
-    buttons->addWidget(m_next);
-    questionLayout->addLayout(buttons);
-    return question;
-}
-
-// Escape in the answer field is the solution, whatever the field would do with it; Enter on
-// a choice goes back to the answer field.
-bool DrillPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-        return QWidget::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (watched == m_answer && key == Qt::Key_Escape) {
-        if (event->type() == QEvent::KeyPress)
-            runCommand([this] { solutionAsked(); });
-        event->accept();
-        return true;
-    }
-    if (watched != m_answer && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
-        event->type() == QEvent::KeyPress) {
-        if (m_answer->isVisible()) {
-            m_answer->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        // The day's summary left on screen past midnight: the new day begins.
-        if (m_drill->dayIsOver(m_now())) {
-            runCommand([this] {
-                startDrill();
-                m_answer->setFocus(Qt::OtherFocusReason);
-            });
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void DrillPage::connectControls() {
-    for (QWidget* field :
-         std::initializer_list<QWidget*>{m_answer, m_exercise, m_length, m_timeChoice})
-        field->installEventFilter(this);
+    auto* keyboard = new DrillKeyboard(m_answer, this);
     // Each handler runs through the guard of the main window's commands: an error, out of
     // memory included, is reported and the window stays usable.
     const auto guarded = [this](void (DrillPage::*handler)()) {
@@ -206,6 +86,18 @@ void DrillPage::connectControls() {
             [this] { runCommand([this] { foldTypedText(*m_answer); }); });
     connect(m_answer, &QLineEdit::returnPressed, this, guarded(&DrillPage::answer));
     connect(m_solution, &QPushButton::clicked, this, guarded(&DrillPage::solutionAsked));
+    connect(keyboard, &DrillKeyboard::solutionAsked, this, guarded(&DrillPage::solutionAsked));
+    connect(m_shuffle, &QPushButton::clicked, this, guarded(&DrillPage::shuffle));
+    connect(keyboard, &DrillKeyboard::shuffleAsked, this, guarded(&DrillPage::shuffle));
+    // The day's summary left on screen past midnight: Enter begins the new day.
+    connect(keyboard, &DrillKeyboard::enterWithoutQuestion, this, [this] {
+        runCommand([this] {
+            if (!m_drill->dayIsOver(m_now()))
+                return;
+            startDrill();
+            m_answer->setFocus(Qt::OtherFocusReason);
+        });
+    });
     connect(m_next, &QPushButton::clicked, this, guarded(&DrillPage::nextQuestion));
     connect(m_timer, &QTimer::timeout, this, guarded(&DrillPage::tick));
     connect(m_exercise, &QComboBox::currentIndexChanged, this, guarded(&DrillPage::choicesChanged));
@@ -224,9 +116,11 @@ void DrillPage::startDrill() {
     training::DrillSettings settings;
     settings.newPerDay = m_preferences.newPerDay;
     settings.desiredRetention = m_preferences.desiredRetention;
+    settings.reviewsPerDay = m_preferences.reviewsPerDay;
     m_drill = std::make_unique<training::Drill>(m_index, m_store, exercise, settings, m_now());
     m_drillStale = false;
     showCounts();
+    showDueEverywhere();
     emit storeUsed();
     if (m_drill->atEnd())
         showSummary();
@@ -243,8 +137,9 @@ void DrillPage::showQuestion() {
     m_found->clear();
     m_missing->clear();
     m_solution->setEnabled(true);
+    m_shuffle->setEnabled(question.exercise.kind != training::ExerciseKind::Hooks);
     m_verdict->clear();
-    m_counter->setText(QStringLiteral("0 / %1").arg(m_drill->answerCount()));
+    showProgress();
     m_questionStart = m_elapsedMs();
     m_questionEnd.reset();
     m_clock->setVisible(m_preferences.secondsPerQuestion > 0);
@@ -258,49 +153,64 @@ void DrillPage::showQuestion() {
 }
 
 void DrillPage::answer() {
-    const QString word = m_answer->text().trimmed();
-    if (word.isEmpty()) {
-        // Only a settled question moves on at Enter: one more Enter after a word must not
-        // record it as missed. Escape settles it by showing the solution.
-        if (m_drill->allFound() || m_drill->solutionShown())
-            nextQuestion();
-        else if (!m_drill->atEnd())
-            showVerdict(QStringLiteral("Entrée sur un champ vide ne compte rien : tapez un mot, "
-                                       "ou Échap pour la solution."),
-                        kWarningColour);
+    const QString typed = m_answer->text().trimmed();
+    if (typed.isEmpty()) {
+        nextQuestion();
         return;
     }
     m_answer->clear();
     if (m_drill->atEnd() || m_drillPages->currentIndex() != 0)
         return;
-    const training::Verdict verdict = m_drill->submit(word);
-    QString message = training::verdictMessage(verdict, m_drill->lastFolded());
+    const bool wasComplete = m_drill->complete();
+    QString message;
     QColor colour = kWarningColour;
-    switch (verdict) {
-    case training::Verdict::Found:
-        m_found->addItem(withGroup(m_drill->current(), m_drill->lastFolded()));
-        // Found after the solution: it moves from one list to the other.
-        for (QListWidgetItem* item :
-             m_missing->findItems(m_found->item(m_found->count() - 1)->text(), Qt::MatchExactly))
-            delete item;
-        m_counter->setText(
-            QStringLiteral("%1 / %2").arg(m_drill->foundCount()).arg(m_drill->answerCount()));
-        colour = kFoundColour;
-        if (m_drill->allFound() && !m_drill->solutionShown()) {
-            m_timer->stop();
-            m_questionEnd = m_elapsedMs();
-            m_solution->setEnabled(false);
-            message += QStringLiteral(". Tous les mots sont trouvés ! Entrée : question suivante.");
+    if (m_drill->takesLetters() && training::Drill::isLetterAnswer(typed)) {
+        const QList<training::LetterVerdict> verdicts = m_drill->submitLetters(typed);
+        message = training::letterVerdictMessage(verdicts);
+        for (const training::LetterVerdict& verdict : verdicts) {
+            if (verdict.verdict == training::Verdict::Found)
+                m_found->addItem(QStringLiteral("+%1").arg(verdict.letter));
+            if (verdict.verdict != training::Verdict::NotFromLetters)
+                colour = kFoundColour;
         }
-        break;
-    case training::Verdict::AlreadyFound:
-        colour = kAlreadyColour;
-        break;
-    case training::Verdict::NotAWord:
-        colour = kWrongColour;
-        break;
-    case training::Verdict::NotFromLetters:
-        break;
+        if (colour != kFoundColour)
+            colour = kWrongColour;
+    } else {
+        const training::Verdict verdict = m_drill->submit(typed);
+        message = training::verdictMessage(verdict, m_drill->lastFolded());
+        switch (verdict) {
+        case training::Verdict::Found:
+            m_found->addItem(withGroup(m_drill->current(), m_drill->lastFolded()));
+            colour = kFoundColour;
+            if (m_missing->count() > 0) { // found after the words were shown: it moves over
+                m_missing->clear();
+                m_missing->addItems(missingLines(m_drill->current(), m_drill->missing()));
+            }
+            break;
+        case training::Verdict::AlreadyFound:
+            colour = kAlreadyColour;
+            break;
+        case training::Verdict::NotAWord:
+            colour = kWrongColour;
+            break;
+        case training::Verdict::NotFromLetters:
+            break;
+        }
+    }
+    showProgress();
+    if (!wasComplete && m_drill->complete() && !m_drill->solutionShown()) {
+        m_timer->stop();
+        m_questionEnd = m_elapsedMs();
+        m_solution->setEnabled(false);
+        if (m_drill->allFound()) {
+            message += QStringLiteral(". Tous les mots sont trouvés ! Entrée : question suivante.");
+        } else {
+            // Done by letters: the words are there to look at, and the grade stays earned.
+            m_missing->clear();
+            m_missing->addItems(missingLines(m_drill->current(), m_drill->missing()));
+            message += QStringLiteral(". Toutes les lettres sont trouvées ! Entrée : question "
+                                      "suivante.");
+        }
     }
     showVerdict(message, colour);
 }
@@ -315,8 +225,7 @@ void DrillPage::showSolution(const QString& reason) {
     m_drill->showSolution();
     const QStringList missing = m_drill->missing();
     m_missing->clear();
-    for (const QString& word : missing)
-        m_missing->addItem(withGroup(m_drill->current(), word));
+    m_missing->addItems(missingLines(m_drill->current(), missing));
     m_solution->setEnabled(false);
     const QString count = missing.isEmpty() ? QStringLiteral("aucun mot ne manquait")
                           : missing.size() == 1
@@ -335,6 +244,11 @@ std::chrono::milliseconds DrillPage::questionTime() const {
 void DrillPage::nextQuestion() {
     if (m_drillPages->currentIndex() != 0 || m_drill->atEnd())
         return;
+    // Moving on from a question not done shows what was missing first; the next Enter goes on.
+    if (!m_drill->complete() && !m_drill->solutionShown()) {
+        showSolution(QStringLiteral("Question passée"));
+        return;
+    }
     m_timer->stop();
     const QString previous = m_drill->current().text;
     const QDateTime now = m_now();
@@ -370,10 +284,27 @@ void DrillPage::tick() {
 void DrillPage::showSummary() {
     m_timer->stop();
     m_tiles->setTiles({});
-    m_summary->showSummary(m_drill->summary());
+    const QDate today = m_now().toLocalTime().date();
+    m_summary->showDay(training::dayReport(m_store, today), today);
+    showDueEverywhere();
     m_drillPages->setCurrentIndex(1);
     // The answer field is gone: the keyboard goes to the choice of another exercise.
     m_exercise->setFocus(Qt::OtherFocusReason);
+}
+
+void DrillPage::shuffle() {
+    if (m_drillPages->currentIndex() == 0 && m_shuffle->isEnabled())
+        m_tiles->setTiles(shuffledTiles(m_tiles->tiles()));
+}
+
+// Words found of the words; for 7+1 also the letters named of the letters that make a word.
+void DrillPage::showProgress() {
+    QString text = QStringLiteral("%1 / %2").arg(m_drill->foundCount()).arg(m_drill->answerCount());
+    if (m_drill->takesLetters())
+        text += QStringLiteral(" · lettres %1 / %2")
+                    .arg(m_drill->namedCount())
+                    .arg(m_drill->letterCount());
+    m_counter->setText(text);
 }
 
 void DrillPage::showVerdict(const QString& text, const QColor& colour) {
@@ -385,6 +316,15 @@ void DrillPage::showCounts() {
     m_dayCount->setText(QStringLiteral("À revoir aujourd'hui : %1 · Nouvelles : %2")
                             .arg(m_drill->dueToday())
                             .arg(m_drill->newToday()));
+}
+
+// Every exercise's reviews left today, so that none is forgotten for the one on screen.
+void DrillPage::showDueEverywhere() {
+    const QString due = training::dueTodayText(
+        training::dueTodayEverywhere(m_store, m_now(), m_preferences.reviewsPerDay));
+    m_dueEverywhere->setText(due.isEmpty()
+                                 ? QStringLiteral("Plus rien à revoir aujourd'hui.")
+                                 : QStringLiteral("À revoir dans chaque exercice : %1").arg(due));
 }
 
 void DrillPage::choicesChanged() {

@@ -65,9 +65,6 @@ signals:
     // The drill wrote to the store, or was made anew: the store may have a problem to show.
     void storeUsed();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QLayout* createChoices();
     QWidget* createQuestion();
@@ -82,6 +79,9 @@ private:
     void tick();
     void showVerdict(const QString& text, const QColor& colour);
     void showCounts();
+    void showDueEverywhere();
+    void showProgress();
+    void shuffle();
     void choicesChanged();
     void timeChanged();
     std::chrono::milliseconds questionTime() const;
@@ -102,6 +102,7 @@ private:
     QSpinBox* m_length = nullptr;
     QComboBox* m_timeChoice = nullptr;
     QLabel* m_dayCount = nullptr;
+    QLabel* m_dueEverywhere = nullptr;
     QStackedWidget* m_drillPages = nullptr; // the question, or the day's summary
     TileRow* m_tiles = nullptr;
     QLabel* m_counter = nullptr;
@@ -112,6 +113,7 @@ private:
     QLabel* m_missingTitle = nullptr;
     QListWidget* m_missing = nullptr;
     QPushButton* m_solution = nullptr;
+    QPushButton* m_shuffle = nullptr;
     QPushButton* m_next = nullptr;
     SummaryPage* m_summary = nullptr;
     QTimer* m_timer = nullptr;

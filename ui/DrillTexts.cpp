@@ -6,6 +6,8 @@
 #include "Question.h"
 #include "Tiles.h"
 
+#include <QRandomGenerator>
+
 #include <algorithm>
 
 namespace ui {
@@ -32,6 +34,8 @@ QString withGroup(const training::Question& question, const QString& word) {
             continue;
         const QString added = question.exercise.kind == training::ExerciseKind::SevenPlusOne
                                   ? QStringLiteral("+") + group.heading
+                              : question.exercise.kind == training::ExerciseKind::Joker
+                                  ? QStringLiteral("? = ") + group.heading
                                   : group.heading.toLower();
         return QStringLiteral("%1 (%2)").arg(word, added);
     }
@@ -51,6 +55,53 @@ QList<Tile> tilesOf(const training::Question& question) {
     if (question.exercise.kind != training::ExerciseKind::Anagrams)
         tiles.append(unknown);
     return tiles;
+}
+
+} // namespace ui
+
+namespace ui {
+
+QList<Tile> shuffledTiles(const QList<Tile>& tiles) {
+    QList<qsizetype> places;
+    QList<Tile> letters;
+    for (qsizetype i = 0; i < tiles.size(); ++i)
+        if (!tiles[i].unknown) {
+            places << i;
+            letters << tiles[i];
+        }
+    QList<Tile> result = tiles;
+    // A few draws at most: only a rack of one repeated letter keeps its order every time.
+    for (int attempt = 0; attempt < 8 && result == tiles; ++attempt) {
+        std::shuffle(letters.begin(), letters.end(), *QRandomGenerator::global());
+        for (qsizetype i = 0; i < places.size(); ++i)
+            result[places[i]] = letters[i];
+    }
+    return result;
+}
+
+QStringList missingLines(const training::Question& question, const QStringList& missing) {
+    if (!training::addsOneLetter(question.exercise.kind))
+        return missing;
+    QStringList lines;
+    QString none;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const QString heading(QLatin1Char{letter});
+        const auto group = std::find_if(question.groups.begin(), question.groups.end(),
+                                        [&](const auto& g) { return g.heading == heading; });
+        if (group == question.groups.end()) {
+            none += (none.isEmpty() ? QString() : QStringLiteral(" ")) + heading;
+            continue;
+        }
+        QStringList words;
+        for (const QString& word : group->words)
+            if (missing.contains(word))
+                words << word;
+        if (!words.isEmpty())
+            lines << QStringLiteral("%1 : %2").arg(heading, words.join(QLatin1Char(' ')));
+    }
+    if (!none.isEmpty())
+        lines << QStringLiteral("Aucun mot : %1").arg(none);
+    return lines;
 }
 
 } // namespace ui

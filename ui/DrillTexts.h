@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace training {
 struct Question;
@@ -21,7 +22,15 @@ QString clockText(qint64 seconds);
 QString comingBack(const QDateTime& due, const QDateTime& now);
 // An answer with what it adds to the question: "CERTAINS (+C)", "ENTRAIT (derrière)".
 QString withGroup(const training::Question& question, const QString& word);
-// The question's letters as tiles: 7+1 adds a "+ ?" tile, hooks put the word between two.
+// The question's letters as tiles: 7+1 adds a "+ ?" tile, a rack with a blank a "?" tile,
+// hooks put the word between two.
 QList<Tile> tilesOf(const training::Question& question);
+// The same tiles with the letters in another order, the "?" tiles where they were; the same
+// row when the letters cannot be put in another order.
+QList<Tile> shuffledTiles(const QList<Tile>& tiles);
+// The words of `missing` as the list of words not found shows them: one a line, or for racks
+// that add a letter one line a letter, "C : ACONIERE CAROTINE", then the letters that make
+// no word, "Aucun mot : B D F", as the search window's "Raccords" shows them.
+QStringList missingLines(const training::Question& question, const QStringList& missing);
 
 } // namespace ui

@@ -33,22 +33,29 @@ StatisticsPage::StatisticsPage(const lookups::WordIndex& index,
     m_newPerDay->setRange(training::DrillSettings::kMinNewPerDay,
                           training::DrillSettings::kMaxNewPerDay);
     m_newPerDay->setValue(preferences.newPerDay);
+    m_reviewsPerDay = new QSpinBox(this);
+    m_reviewsPerDay->setObjectName(QStringLiteral("ReviewsPerDay"));
+    m_reviewsPerDay->setRange(0, kMaxReviewsPerDay);
+    m_reviewsPerDay->setValue(preferences.reviewsPerDay);
     m_retention = new QSpinBox(this);
     m_retention->setObjectName(QStringLiteral("DesiredRetention"));
     m_retention->setRange(70, 99);
     m_retention->setSuffix(QStringLiteral(" %"));
     m_retention->setValue(int(preferences.desiredRetention * 100 + 0.5));
     auto* settingsRow = new QHBoxLayout;
-    settingsRow->addWidget(
-        fieldLabel(QStringLiteral("&Nouvelles questions par jour :"), m_newPerDay, this));
+    settingsRow->addWidget(fieldLabel(QStringLiteral("&Nouvelles par jour :"), m_newPerDay, this));
     settingsRow->addWidget(m_newPerDay);
-    settingsRow->addSpacing(16);
+    settingsRow->addSpacing(12);
+    settingsRow->addWidget(
+        fieldLabel(QStringLiteral("Ré&visions par jour au plus :"), m_reviewsPerDay, this));
+    settingsRow->addWidget(m_reviewsPerDay);
+    settingsRow->addSpacing(12);
     settingsRow->addWidget(fieldLabel(QStringLiteral("&Rétention voulue :"), m_retention, this));
     settingsRow->addWidget(m_retention);
     settingsRow->addStretch();
     layout->addLayout(settingsRow);
 
-    for (QSpinBox* box : {m_newPerDay, m_retention}) {
+    for (QSpinBox* box : {m_newPerDay, m_reviewsPerDay, m_retention}) {
         box->setFont(layoutFont(kMsSansSerif, 11, true));
         setFieldColours(box, kSkyBlue, Qt::black);
         connect(box, &QSpinBox::valueChanged, this,
@@ -60,6 +67,10 @@ StatisticsPage::~StatisticsPage() = default;
 
 int StatisticsPage::newPerDay() const {
     return m_newPerDay->value();
+}
+
+int StatisticsPage::reviewsPerDay() const {
+    return m_reviewsPerDay->value();
 }
 
 double StatisticsPage::desiredRetention() const {

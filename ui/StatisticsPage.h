@@ -1,5 +1,5 @@
-// The "Statistiques" tab: the charts of the saved progress, and the two settings that shape
-// the coming days (new questions per day, desired retention).
+// The "Statistiques" tab: the charts of the saved progress, and the settings that shape the
+// coming days (new questions and reviews per day, desired retention).
 #pragma once
 
 #include <QWidget>
@@ -38,6 +38,7 @@ public:
                      const QDateTime& now);
 
     int newPerDay() const;
+    int reviewsPerDay() const;
     double desiredRetention() const; // 0.70 to 0.99
 
 signals:
@@ -53,6 +54,7 @@ private:
     std::map<QString, std::unique_ptr<training::QuestionSet>> m_otherSets;
     TrainingStatistics* m_statistics = nullptr;
     QSpinBox* m_newPerDay = nullptr;
+    QSpinBox* m_reviewsPerDay = nullptr;
     QSpinBox* m_retention = nullptr;
 };
 

@@ -33,6 +33,8 @@ TrainingPreferences loadTrainingPreferences() {
     result.newPerDay =
         readInt(settings, "newPerDay", defaults.newPerDay, training::DrillSettings::kMinNewPerDay,
                 training::DrillSettings::kMaxNewPerDay);
+    result.reviewsPerDay =
+        readInt(settings, "reviewsPerDay", defaults.reviewsPerDay, 0, kMaxReviewsPerDay);
     const int retention = readInt(settings, "desiredRetentionPercent",
                                   int(defaults.desiredRetention * 100 + 0.5), 70, 99);
     result.desiredRetention = retention / 100.0;
@@ -41,7 +43,7 @@ TrainingPreferences loadTrainingPreferences() {
                                           seconds) != std::end(kTimeChoices)
                                     ? seconds
                                     : defaults.secondsPerQuestion;
-    result.exercise = readInt(settings, "exercise", defaults.exercise, 0, 2);
+    result.exercise = readInt(settings, "exercise", defaults.exercise, 0, 3);
     result.anagramLength = readInt(settings, "anagramLength", defaults.anagramLength, 2, 15);
     return result;
 }
@@ -54,6 +56,7 @@ QString saveTrainingPreferences(const TrainingPreferences& preferences) {
             .arg(settings.fileName());
     settings.beginGroup(QStringLiteral("training"));
     settings.setValue(QStringLiteral("newPerDay"), preferences.newPerDay);
+    settings.setValue(QStringLiteral("reviewsPerDay"), preferences.reviewsPerDay);
     settings.setValue(QStringLiteral("desiredRetentionPercent"),
                       int(preferences.desiredRetention * 100 + 0.5));
     settings.setValue(QStringLiteral("secondsPerQuestion"), preferences.secondsPerQuestion);

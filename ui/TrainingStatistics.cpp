@@ -14,6 +14,7 @@
 #include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QScatterSeries>
@@ -99,14 +100,10 @@ TrainingStatistics::TrainingStatistics(QWidget* parent) : QWidget(parent) {
     layout->addWidget(makeView(m_dueChart, "DueChart"), 1);
 
     m_successChart = styledChart(QStringLiteral("Réussite par jour"));
-    m_successLine = new QLineSeries(m_successChart);
-    m_successLine->setPen(QPen(kScoreGreen, 2));
-    m_successPoints = new QScatterSeries(m_successChart);
-    m_successPoints->setMarkerSize(7);
-    m_successPoints->setColor(kScoreGreen);
-    m_successPoints->setBorderColor(kScoreGreen);
-    m_successChart->addSeries(m_successLine);
-    m_successChart->addSeries(m_successPoints);
+    m_successChart->legend()->setVisible(true);
+    m_successChart->legend()->setAlignment(Qt::AlignBottom);
+    m_successChart->legend()->setLabelColor(kAxisText);
+    m_successChart->legend()->setFont(layoutFont(kMsSansSerif, 10, false));
     m_successDays = new QDateTimeAxis(m_successChart);
     m_successDays->setFormat(QStringLiteral("dd/MM"));
     m_successRate = new QValueAxis(m_successChart);
@@ -118,11 +115,6 @@ TrainingStatistics::TrainingStatistics(QWidget* parent) : QWidget(parent) {
     m_successRate->setLabelFormat(QStringLiteral("%d %"));
     m_successChart->addAxis(m_successDays, Qt::AlignBottom);
     m_successChart->addAxis(m_successRate, Qt::AlignLeft);
-    for (QXYSeries* series :
-         {static_cast<QXYSeries*>(m_successLine), static_cast<QXYSeries*>(m_successPoints)}) {
-        series->attachAxis(m_successDays);
-        series->attachAxis(m_successRate);
-    }
     styleAxis(m_successDays);
     styleAxis(m_successRate);
     layout->addWidget(makeView(m_successChart, "SuccessChart"), 1);
@@ -197,11 +189,7 @@ void TrainingStatistics::showFigures(const training::StatisticsFigures& figures)
     m_dueCount->setRange(0, top);
     m_dueCount->setTickCount(top <= 5 ? top + 1 : 6);
 
-    QList<QPointF> points;
-    for (const training::DayResult& day : figures.days)
-        points << QPointF(day.day.startOfDay().toMSecsSinceEpoch(), day.successRate * 100);
-    m_successLine->replace(points);
-    m_successPoints->replace(points);
+    showSuccessLines(figures.exerciseDays);
     // The last 30 days, or the days of the figures when they go further back.
     QDate last = figures.today.isValid() ? figures.today : QDate::currentDate();
     QDate first = last.addDays(-29);
@@ -209,6 +197,54 @@ void TrainingStatistics::showFigures(const training::StatisticsFigures& figures)
         first = std::min(first, figures.days.first().day);
     m_successDays->setRange(first.startOfDay(), last.startOfDay());
     m_successDays->setTickCount(6);
+}
+
+// One colour an exercise; a line piece per run of following days, so that a day without
+// training shows as a gap, and a point on every day, a lone day included.
+void TrainingStatistics::showSuccessLines(const QList<training::ExerciseDays>& exercises) {
+    m_successChart->removeAllSeries();
+    static const QColor kLineColours[] = {kScoreGreen, kSkyBlue, QColor(255, 214, 102),
+                                          QColor(255, 150, 200), QColor(200, 170, 255)};
+    int colour = 0;
+    for (const training::ExerciseDays& exercise : exercises) {
+        const QColor tint = kLineColours[colour++ % std::size(kLineColours)];
+        const QString name = training::displayName(exercise.exercise);
+        auto* points = new QScatterSeries(m_successChart);
+        points->setName(name);
+        points->setMarkerSize(7);
+        points->setColor(tint);
+        points->setBorderColor(tint);
+        QLineSeries* piece = nullptr;
+        QDate previous;
+        QList<QXYSeries*> series{points};
+        for (const training::DayResult& day : exercise.days) {
+            const QPointF point(day.day.startOfDay().toMSecsSinceEpoch(), day.successRate * 100);
+            if (!piece || previous.daysTo(day.day) != 1) {
+                piece = new QLineSeries(m_successChart);
+                piece->setPen(QPen(tint, 2));
+                piece->setProperty("exercise", name);
+                series << piece;
+            }
+            piece->append(point);
+            points->append(point);
+            previous = day.day;
+        }
+        for (QXYSeries* one : series) {
+            m_successChart->addSeries(one);
+            one->attachAxis(m_successDays);
+            one->attachAxis(m_successRate);
+            if (one != points)
+                m_successChart->legend()->markers(one).first()->setVisible(false);
+        }
+    }
+}
+
+QList<QList<QPointF>> TrainingStatistics::successLine(const QString& exercise) const {
+    QList<QList<QPointF>> pieces;
+    for (QAbstractSeries* series : m_successChart->series())
+        if (series->property("exercise").toString() == exercise)
+            pieces << static_cast<QLineSeries*>(series)->points();
+    return pieces;
 }
 
 QStringList TrainingStatistics::dayLabels() const {

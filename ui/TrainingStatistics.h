@@ -1,11 +1,13 @@
 // "Statistiques" of the training window: per exercise the questions new, learning and in
 // review; a bar chart of the questions due on each of the next days; a line of the success
-// rate per day. Drawn with Qt Charts in the main window's colours.
+// rate per day for each exercise, broken on the days without training. Drawn with Qt Charts in
+// the main window's colours.
 #pragma once
 
 #include "Statistics.h"
 
 #include <QList>
+#include <QPointF>
 #include <QString>
 #include <QWidget>
 
@@ -31,7 +33,9 @@ public:
 
     // What the charts hold, for tests.
     const QBarSet& dueBars() const { return *m_dueBars; }
-    const QLineSeries& successLine() const { return *m_successLine; }
+    // The success line of an exercise, by its French name: one piece per run of days with
+    // answers, each point a day (x: the day's start in ms, y: percent).
+    QList<QList<QPointF>> successLine(const QString& exercise) const;
     // The labels under the bars, and the bar each one stands under.
     QStringList dayLabels() const;
     QList<int> labelledDays() const;
@@ -41,6 +45,7 @@ public:
 private:
     QChartView* makeView(QChart* chart, const char* name);
     void styleAxis(QObject* axis);
+    void showSuccessLines(const QList<training::ExerciseDays>& exercises);
 
     QGridLayout* m_table = nullptr;
     QChart* m_dueChart = nullptr;
@@ -48,8 +53,6 @@ private:
     QCategoryAxis* m_dueDays = nullptr;
     QValueAxis* m_dueCount = nullptr;
     QChart* m_successChart = nullptr;
-    QLineSeries* m_successLine = nullptr;
-    QScatterSeries* m_successPoints = nullptr;
     QDateTimeAxis* m_successDays = nullptr;
     QValueAxis* m_successRate = nullptr;
 };

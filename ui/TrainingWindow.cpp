@@ -145,6 +145,7 @@ void TrainingWindow::savePreferences() {
 // The new daily number and retention apply to the next drill, made when its page shows.
 void TrainingWindow::settingsChanged() {
     m_preferences.newPerDay = m_statisticsPage->newPerDay();
+    m_preferences.reviewsPerDay = m_statisticsPage->reviewsPerDay();
     m_preferences.desiredRetention = m_statisticsPage->desiredRetention();
     savePreferences();
     m_drillPage->restartWhenShown();

@@ -300,7 +300,7 @@ void TForm1::SpeedButton1Click() {
 void TForm1::BtnRechercheClick() {
     if (!m_search) {
         m_search = new AdvancedSearchWindow(m_state.lengthStreams(), this);
-        m_search->move(besideWindow(*this, m_search->size(), m_training));
+        m_search->move(besideWindow(*this, m_search->size(), {m_training, m_duplicate}));
     }
     m_search->show();
     m_search->raise();
@@ -310,7 +310,7 @@ void TForm1::BtnRechercheClick() {
 void TForm1::BtnEntrainementClick() {
     if (!m_training) {
         m_training = new TrainingWindow(m_state.lengthStreams(), this);
-        m_training->move(besideWindow(*this, m_training->size(), m_search));
+        m_training->move(besideWindow(*this, m_training->size(), {m_search, m_duplicate}));
     }
     m_training->show();
     m_training->raise();
@@ -320,7 +320,7 @@ void TForm1::BtnEntrainementClick() {
 void TForm1::BtnDuplicateClick() {
     if (!m_duplicate) {
         m_duplicate = new DuplicateWindow(m_state.lengthStreams(), this);
-        m_duplicate->move(besideWindow(*this, m_duplicate->size(), m_training));
+        m_duplicate->move(besideWindow(*this, m_duplicate->size(), {m_training, m_search}));
     }
     m_duplicate->show();
     m_duplicate->raise();

@@ -1,28 +1,89 @@
-// Right of the main window first, then left; inside the screen's free area in any case.
+// Candidate places are tried in order of preference and scored: outside the screen or over
+// the main window's buttons never; over another added window only when nothing else fits;
+// then the least of the main window covered.
 #include "WindowPlacement.h"
 
-#include <QRect>
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+#include <limits>
+
 namespace ui {
 
-QPoint besideWindow(const QWidget& main, QSize size, const QWidget* taken) {
-    constexpr int kGap = 6;
+namespace {
+
+constexpr int kGap = 6;
+
+qint64 area(const QRect& rect) {
+    return rect.isValid() ? qint64(rect.width()) * rect.height() : 0;
+}
+
+// `place` moved inside `screen` as little as can be.
+QRect inside(QRect place, const QRect& screen) {
+    place.moveRight(std::min(place.right(), screen.right()));
+    place.moveLeft(std::max(place.left(), screen.left()));
+    place.moveBottom(std::min(place.bottom(), screen.bottom()));
+    place.moveTop(std::max(place.top(), screen.top()));
+    return place;
+}
+
+} // namespace
+
+QRect placeBeside(const QRect& mainFrame, const QRect& buttons, QSize size, const QRect& screen,
+                  const QList<QRect>& taken) {
+    const int top = mainFrame.top();
+    QList<QRect> candidates = {
+        QRect(QPoint(mainFrame.right() + 1 + kGap, top), size),
+        QRect(QPoint(mainFrame.left() - kGap - size.width(), top), size),
+    };
+    // Beside the windows already standing, on either side.
+    for (const QRect& other : taken) {
+        candidates << QRect(QPoint(other.right() + 1 + kGap, top), size)
+                   << QRect(QPoint(other.left() - kGap - size.width(), top), size);
+    }
+    // Against each screen edge, and left of the buttons, below them, as a last resort.
+    candidates << QRect(QPoint(screen.right() + 1 - size.width(), top), size)
+               << QRect(QPoint(screen.left(), top), size)
+               << QRect(QPoint(buttons.left() - kGap - size.width(), top), size)
+               << QRect(QPoint(mainFrame.right() + 1 - size.width(), buttons.bottom() + 1 + kGap),
+                        size);
+    QRect best;
+    auto bestScore = std::numeric_limits<qint64>::max();
+    for (const QRect& candidate : candidates) {
+        const QRect place = inside(candidate, screen);
+        if (place.intersects(buttons))
+            continue;
+        qint64 overTaken = 0;
+        for (const QRect& other : taken)
+            overTaken += area(place.intersected(other));
+        // Covering another window weighs more than any part of the main one.
+        const qint64 score = overTaken * (area(screen) + 1) + area(place.intersected(mainFrame));
+        if (score < bestScore) {
+            bestScore = score;
+            best = place;
+        }
+    }
+    // A screen too small for any of them: beside the main window, on screen as far as it goes.
+    return best.isValid() ? best : inside(candidates.first(), screen);
+}
+
+QPoint besideWindow(const QWidget& main, QSize size, const QList<const QWidget*>& taken) {
+    QList<QRect> frames;
+    for (const QWidget* window : taken)
+        if (window && window->isVisible())
+            frames << window->frameGeometry();
     const QRect frame = main.frameGeometry();
-    QRect right(frame.topRight() + QPoint(kGap, 0), size);
-    QRect left(QPoint(frame.left() - kGap - size.width(), frame.top()), size);
-    const bool rightTaken = taken && taken->isVisible() && taken->frameGeometry().intersects(right);
+    const QRect buttons(main.mapToGlobal(kMainButtons.topLeft()), kMainButtons.size());
+    // The decorations the window manager adds around the main window, around this one too.
+    const QSize decorated = size + (frame.size() - main.size());
     QScreen* screen = main.screen();
-    const QRect room = screen ? screen->availableGeometry() : QRect(right.united(left));
-    QRect place = right;
-    if (rightTaken || right.right() > room.right())
-        place = left.left() >= room.left() ? left : right;
-    place.moveRight(std::min(place.right(), room.right()));
-    place.moveLeft(std::max(place.left(), room.left()));
-    place.moveBottom(std::min(place.bottom(), room.bottom()));
-    place.moveTop(std::max(place.top(), room.top()));
-    return place.topLeft();
+    const QRect room = screen ? screen->availableGeometry() : frame.adjusted(-2000, 0, 2000, 0);
+    return placeBeside(frame, buttons, decorated, room, frames).topLeft();
+}
+
+QPoint besideWindow(const QWidget& main, QSize size, const QWidget* taken) {
+    return besideWindow(main, size, QList<const QWidget*>{taken});
 }
 
 } // namespace ui

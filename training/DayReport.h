@@ -1,0 +1,45 @@
+// The player's day as a whole, over every exercise and every session: what is due today in
+// each exercise, the day's figures, and the racks missed that day.
+#pragma once
+
+#include "Drill.h"
+#include "Exercise.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace training {
+
+class ProgressStore;
+
+struct ExerciseDue {
+    Exercise exercise;
+    int due = 0; // reviews still to do today, within the day's cap
+};
+
+// Reviews left today in each exercise with progress kept, in exercise order, none at 0: the
+// questions due before the day ends, at most `reviewsPerDay` less the reviews already done.
+QList<ExerciseDue> dueTodayEverywhere(const ProgressStore& store, const QDateTime& now,
+                                      int reviewsPerDay);
+// "Anagrammes 7 : 12 · Tirages 7+1 : 3"; empty when nothing is due.
+QString dueTodayText(const QList<ExerciseDue>& due);
+
+struct MissedRack {
+    Exercise exercise;
+    QString question;
+    bool operator==(const MissedRack&) const = default;
+};
+
+struct DayReport {
+    QDate day;
+    Summary summary;          // every answer of the day, all sessions and exercises together
+    QList<MissedRack> missed; // each rack rated Again that day, once, in order of the miss
+};
+
+DayReport dayReport(const ProgressStore& store, QDate day);
+// The missed racks as lines to copy: "Anagrammes (7) : AEINRST".
+QStringList missedLines(const QList<MissedRack>& missed);
+
+} // namespace training

@@ -1,0 +1,74 @@
+// The drill page's keys. A choice made with the mouse or the keyboard keeps the focus on that
+// control, so a letter typed next is handed to the answer field rather than lost to it.
+#include "DrillKeyboard.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace ui {
+
+namespace {
+
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// A letter typed with no command key: Alt and Ctrl keep their shortcuts.
+bool isTypedLetter(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return (event.modifiers() & commands) == 0 && event.text().size() == 1 &&
+           event.text()[0].isLetter();
+}
+
+} // namespace
+
+DrillKeyboard::DrillKeyboard(QLineEdit* answer, QWidget* page) : QObject(page), m_answer(answer) {
+    for (QWidget* control : page->findChildren<QWidget*>())
+        if (control == answer || control->focusPolicy() != Qt::NoFocus)
+            control->installEventFilter(this);
+}
+
+bool DrillKeyboard::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool press = event->type() == QEvent::KeyPress;
+    if (watched == m_answer) {
+        if (key->key() == Qt::Key_Escape) {
+            if (press)
+                emit solutionAsked();
+            event->accept();
+            return true;
+        }
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            // No word holds a space; a space between letters answers 7+1 by letters, so
+            // only a space at the start of the field, or on an empty one, shuffles.
+            if (m_answer->text().trimmed().isEmpty() || m_answer->cursorPosition() == 0) {
+                if (press)
+                    emit shuffleAsked();
+                event->accept();
+                return true;
+            }
+        }
+        return false;
+    }
+    if (press && isEnter(key->key()) && !m_answer->isVisible())
+        emit enterWithoutQuestion();
+    if (!press || !m_answer->isVisible() || !m_answer->isEnabled())
+        return false;
+    if (isEnter(key->key())) {
+        m_answer->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (isTypedLetter(*key)) {
+        m_answer->setFocus(Qt::OtherFocusReason);
+        QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers(), key->text(),
+                       key->isAutoRepeat(), ushort(key->count()));
+        QCoreApplication::sendEvent(m_answer, &copy);
+        return true;
+    }
+    return false;
+}
+
+} // namespace ui
