@@ -11,7 +11,8 @@ void WindowState::BitBtn4Click() {
     // command leaves it, and the result is the same.
     const platform::RichEditText shown = RichEdit11.lines();
     // Lines in order already, each ending with a line end, are the text as it stands.
-    const bool endsLines = shown.isEmpty() || shown.content().endsWith(QLatin1Char('\n'));
+    const bool endsLines =
+        shown.isEmpty() || shown.content().endsWith(QChar(platform::kOneCharacterLineEnd));
     platform::RichEditText sorted = shown;
     // A listing in file order is checked in one pass, with no line split out.
     if (!endsLines || !plainLinesInListBoxOrder(shown.content())) {

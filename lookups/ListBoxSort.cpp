@@ -1,5 +1,6 @@
 // The order of a list in sorted mode, and the list box that keeps it.
 #include "Controls.h"
+#include "LineSplitter.h"
 #include "ListOrder.h"
 
 #include <QCollator>
@@ -94,17 +95,13 @@ bool plainLinesInListBoxOrder(QStringView text) {
     if (!ordersPlainLettersAlphabetically(QCollator().locale()))
         return false;
     QStringView previous;
-    for (qsizetype begin = 0; begin < text.size();) {
-        qsizetype end = text.indexOf(u'\n', begin);
-        if (end < 0)
-            end = text.size();
+    return platform::forEachLine(text.utf16(), text.size(), [&](qsizetype begin, qsizetype end) {
         const QStringView line = text.sliced(begin, end - begin);
         if (!isPlainLetters(line) || (begin > 0 && comparePlainLetters(line, previous) < 0))
             return false;
         previous = line;
-        begin = end + 1;
-    }
-    return true;
+        return true;
+    });
 }
 
 void ListBox::sortItems() {

@@ -2,6 +2,7 @@
 #include "WordIndex.h"
 
 #include "LengthStreams.h"
+#include "LineSplitter.h"
 
 #include <algorithm>
 #include <array>
@@ -14,37 +15,27 @@ namespace {
 using Letters = std::vector<char, UnsetOnGrowth<char>>;
 
 // The playable lines of a list, packed: only lines of exactly `length` letters A to Z.
-// Reads either the list's bytes or its decoded characters: CR LF, CR and LF end a line
-// and NUL ends the list, as in its decoding, and A to Z are the same in both.
-
+// Reads either the list's bytes or its decoded characters, split as every list text is; A
+// to Z are the same in both.
 template <typename Char> Letters playableLines(const Char* text, qsizetype size, int length) {
-    // Never more letters than the text has characters. Each line is copied as it is read;
-    // one that cannot be played is taken back.
+    // Never more letters than the text has characters.
     Letters packed;
     packed.resize(size_t(size) + WordIndex::kReadPadding);
     char* const first = packed.data();
     char* out = first;
-    qsizetype start = 0;
-    while (start < size) {
-        qsizetype end = start;
-        bool letters = true;
-        char* const lineOut = out;
-        for (; end < size; ++end) {
-            const auto c = text[end];
-            if (c == Char('\n') || c == Char('\r') || c == Char('\0'))
-                break;
-            letters = letters && c >= Char('A') && c <= Char('Z');
-            *out++ = char(c);
+    platform::forEachLine(text, size, [&](qsizetype begin, qsizetype end) {
+        if (end - begin != length)
+            return;
+        // Copied as it is checked, without a branch per letter.
+        bool other = false;
+        for (int i = 0; i < length; ++i) {
+            const auto c = text[begin + i];
+            other |= unsigned(int(c) - 'A') > unsigned('Z' - 'A');
+            out[i] = char(c);
         }
-        if (!letters || end - start != length)
-            out = lineOut;
-        if (end == size || text[end] == Char('\0'))
-            break;
-        // An empty line between CR and LF is no line: CR LF ends one.
-        start = end + 1;
-        if (text[end] == Char('\r') && start < size && text[start] == Char('\n'))
-            ++start;
-    }
+        if (!other)
+            out += length;
+    });
     packed.resize(size_t(out - first));
     return packed;
 }

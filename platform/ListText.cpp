@@ -1,6 +1,8 @@
 // Joining and splitting list texts.
 #include "ListText.h"
 
+#include "LineSplitter.h"
+
 namespace platform {
 
 QString listText(const QStringList& items) {
@@ -11,29 +13,16 @@ QString listText(const QStringList& items) {
     text.reserve(size);
     for (const QString& item : items) {
         text += item;
-        text += QLatin1String("\r\n");
+        text += QLatin1String(kListLineEnd);
     }
     return text;
 }
 
 QStringList splitListText(QStringView text) {
     QStringList items;
-    qsizetype start = 0;
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    for (; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c == u'\0')
-            break;
-        if (c == u'\r' || c == u'\n') {
-            items.append(text.sliced(start, i - start).toString());
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                ++i;
-            start = i + 1;
-        }
-    }
-    if (i > start)
-        items.append(text.sliced(start, i - start).toString());
+    forEachLine(text.utf16(), text.size(), [&](qsizetype begin, qsizetype end) {
+        items.append(text.sliced(begin, end - begin).toString());
+    });
     return items;
 }
 

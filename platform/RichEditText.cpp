@@ -2,12 +2,14 @@
 #include "RichEditText.h"
 
 #include "Ansi.h"
+#include "LineSplitter.h"
 
 #include <QStringList>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace platform {
 
@@ -16,50 +18,10 @@ namespace {
 // for a list of millions, and a line is found by skipping at most 63 line ends.
 constexpr qsizetype kIndexStride = 64;
 
-// CR LF pairs in the first n bytes. Branch-free, counted in 16-bit blocks, so that the
-// compiler vectorizes it with narrow lanes.
-qsizetype crLfPairs(const char* bytes, qsizetype n) {
-    qsizetype pairs = 0;
-    for (qsizetype begin = 1; begin < n; begin += 0xFFFF) {
-        const qsizetype end = std::min<qsizetype>(n, begin + 0xFFFF);
-        std::uint16_t block = 0;
-        for (qsizetype i = begin; i < end; ++i)
-            block += (bytes[i] == '\n') & (bytes[i - 1] == '\r');
-        pairs += block;
-    }
-    return pairs;
-}
-
-// CR and LF bytes in the first n bytes, counted the same way.
-qsizetype lineEndBytes(const char* bytes, qsizetype n) {
-    qsizetype count = 0;
-    for (qsizetype begin = 0; begin < n; begin += 0xFFFF) {
-        const qsizetype end = std::min<qsizetype>(n, begin + 0xFFFF);
-        std::uint16_t block = 0;
-        for (qsizetype i = begin; i < end; ++i)
-            block += (bytes[i] == '\r') | (bytes[i] == '\n');
-        count += block;
-    }
-    return count;
-}
-
-// Where the line that starts at `at` ends in the bytes: its CR or LF, or `end`.
-qsizetype lineEndIn(const char* bytes, qsizetype at, qsizetype end) {
-    while (at < end && bytes[at] != '\r' && bytes[at] != '\n')
-        ++at;
-    return at;
-}
-
-// Where the next line starts after the line end at `at` (CR LF counts as one).
-qsizetype afterLineEnd(const char* bytes, qsizetype at, qsizetype end) {
-    if (bytes[at] == '\r' && at + 1 < end && bytes[at + 1] == '\n')
-        return at + 2;
-    return at + 1;
-}
 } // namespace
 
 std::shared_ptr<const RichEditText::Data> RichEditText::make(QString content) {
-    const qsizetype lineEnds = content.count(QLatin1Char('\n'));
+    const qsizetype lineEnds = content.count(QChar(kOneCharacterLineEnd));
     return make(std::move(content), lineEnds);
 }
 
@@ -82,41 +44,21 @@ RichEditText RichEditText::fromText(QStringView text) {
 }
 
 bool RichEditText::Builder::append(QStringView piece) {
-    if (m_ended)
+    if (m_lineEnds.ended())
         return false;
     const qsizetype before = m_content.size();
     m_content.resize(before + piece.size());
-    char16_t* out = reinterpret_cast<char16_t*>(m_content.data()) + before;
-    const char16_t* in = reinterpret_cast<const char16_t*>(piece.data());
-    const qsizetype n = piece.size();
-    qsizetype o = 0;
-    qsizetype i = 0;
-    if (m_afterCr && n > 0 && in[0] == u'\n')
-        i = 1;
-    for (; i < n; ++i) {
-        const char16_t c = in[i];
-        if (c == u'\0') {
-            m_ended = true;
-            break;
-        }
-        if (c == u'\r' || c == u'\n') {
-            out[o++] = u'\n';
-            ++m_lineEnds;
-            if (c == u'\r' && i + 1 < n && in[i + 1] == u'\n')
-                ++i;
-        } else {
-            out[o++] = c;
-        }
-    }
-    if (n > 0)
-        m_afterCr = in[n - 1] == u'\r';
-    m_content.truncate(before + o);
-    return !m_ended;
+    const qsizetype written =
+        m_lineEnds.append(reinterpret_cast<const char16_t*>(piece.data()), piece.size(),
+                          reinterpret_cast<char16_t*>(m_content.data()) + before);
+    m_content.truncate(before + written);
+    return !m_lineEnds.ended();
 }
 
 RichEditText RichEditText::Builder::finish() {
-    m_ended = true;
-    return RichEditText(make(std::move(m_content), m_lineEnds));
+    const qsizetype lineEnds = m_lineEnds.lineEnds();
+    m_lineEnds.end();
+    return RichEditText(make(std::move(m_content), lineEnds));
 }
 
 RichEditText RichEditText::fromAnsi(QByteArray bytes) {
@@ -130,12 +72,10 @@ RichEditText RichEditText::fromAnsi(QByteArray bytes) {
 
 const RichEditText::Data& RichEditText::Data::count() const {
     if (!counted) {
-        const char* bytes = ansi.constData();
-        const void* nul = std::memchr(bytes, 0, static_cast<size_t>(ansi.size()));
-        ansiEnd = nul ? static_cast<const char*>(nul) - bytes : ansi.size();
-        const qsizetype pairs = crLfPairs(bytes, ansiEnd);
-        characters = ansiEnd - pairs;
-        lineEnds = lineEndBytes(bytes, ansiEnd) - pairs;
+        ansiEnd = textEnd(ansi.constData(), ansi.size());
+        const LineEndCount ends = countLineEnds(ansi.constData(), ansiEnd);
+        characters = ansiEnd - ends.crLfPairs;
+        lineEnds = ends.lineEnds;
         counted = true;
     }
     return *this;
@@ -173,10 +113,9 @@ bool RichEditText::endsWithLineEnd() const {
         data.count();
         if (data.ansiEnd == 0)
             return false;
-        const char last = data.ansi.at(data.ansiEnd - 1);
-        return last == '\r' || last == '\n';
+        return isLineEnd(data.ansi.at(data.ansiEnd - 1));
     }
-    return data.content.endsWith(QLatin1Char('\n'));
+    return data.content.endsWith(QChar(kOneCharacterLineEnd));
 }
 
 bool RichEditText::operator==(const RichEditText& other) const {
@@ -202,7 +141,7 @@ template <typename Lines> QString joinedWithLineEnds(const Lines& lines) {
     for (const auto& line : lines) {
         std::memcpy(out, line.data(), static_cast<size_t>(line.size()) * sizeof(char16_t));
         out += line.size();
-        *out++ = u'\n';
+        *out++ = kOneCharacterLineEnd;
     }
     return content;
 }
@@ -231,9 +170,12 @@ QString RichEditText::text() const {
     QString text(textLength(), Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (const QChar c : content) {
-        if (c == QLatin1Char('\n'))
-            *out++ = u'\r';
-        *out++ = c.unicode();
+        if (c == kOneCharacterLineEnd) {
+            for (const char end : std::string_view(kListLineEnd))
+                *out++ = char16_t(end);
+        } else {
+            *out++ = c.unicode();
+        }
     }
     return text;
 }
@@ -245,22 +187,17 @@ void RichEditText::Data::index() const {
     qsizetype line = 0;
     if (!ansi.isEmpty()) {
         count();
-        const char* bytes = ansi.constData();
-        for (qsizetype at = 0; at < ansiEnd; ++line) {
-            if (line % kIndexStride == 0)
-                lineStarts.push_back(at);
-            const qsizetype end = lineEndIn(bytes, at, ansiEnd);
-            if (end == ansiEnd)
-                break;
-            at = afterLineEnd(bytes, end, ansiEnd);
-        }
+        forEachLine(ansi.constData(), ansiEnd, [&](qsizetype begin, qsizetype) {
+            if (line++ % kIndexStride == 0)
+                lineStarts.push_back(begin);
+        });
     } else {
         const qsizetype n = content.size();
         if (n > 0)
             lineStarts.push_back(0);
         const char16_t* p = reinterpret_cast<const char16_t*>(content.constData());
         for (qsizetype i = 0; i + 1 < n; ++i) {
-            if (p[i] == u'\n' && ++line % kIndexStride == 0)
+            if (p[i] == kOneCharacterLineEnd && ++line % kIndexStride == 0)
                 lineStarts.push_back(i + 1);
         }
     }
@@ -283,16 +220,15 @@ QString RichEditText::line(qsizetype index) const {
     if (!data.ansi.isEmpty()) {
         const char* bytes = data.ansi.constData();
         for (qsizetype skip = index % kIndexStride; skip > 0; --skip)
-            begin = afterLineEnd(bytes, lineEndIn(bytes, begin, data.ansiEnd), data.ansiEnd);
-        const qsizetype end = lineEndIn(bytes, begin, data.ansiEnd);
+            begin = afterLineEnd(bytes, findLineEnd(bytes, begin, data.ansiEnd), data.ansiEnd);
+        const qsizetype end = findLineEnd(bytes, begin, data.ansiEnd);
         return platform::fromAnsi(QByteArrayView(bytes + begin, end - begin));
     }
     const QStringView content(data.content);
+    const char16_t* units = content.utf16();
     for (qsizetype skip = index % kIndexStride; skip > 0; --skip)
-        begin = content.indexOf(u'\n', begin) + 1;
-    qsizetype end = content.indexOf(u'\n', begin);
-    if (end < 0)
-        end = content.size();
+        begin = findLineEnd(units, begin, content.size()) + 1;
+    const qsizetype end = findLineEnd(units, begin, content.size());
     return content.sliced(begin, end - begin).toString();
 }
 
@@ -302,23 +238,15 @@ QStringList RichEditText::lines() const {
     if (!m_data->ansi.isEmpty()) {
         const Data& data = m_data->count();
         const char* bytes = data.ansi.constData();
-        for (qsizetype at = 0; at < data.ansiEnd;) {
-            const qsizetype end = lineEndIn(bytes, at, data.ansiEnd);
-            result.append(platform::fromAnsi(QByteArrayView(bytes + at, end - at)));
-            if (end == data.ansiEnd)
-                break;
-            at = afterLineEnd(bytes, end, data.ansiEnd);
-        }
+        forEachLine(bytes, data.ansiEnd, [&](qsizetype begin, qsizetype end) {
+            result.append(platform::fromAnsi(QByteArrayView(bytes + begin, end - begin)));
+        });
         return result;
     }
     const QStringView content(m_data->content);
-    for (qsizetype begin = 0; begin < content.size();) {
-        qsizetype end = content.indexOf(u'\n', begin);
-        if (end < 0)
-            end = content.size();
+    forEachLine(content.utf16(), content.size(), [&](qsizetype begin, qsizetype end) {
         result.append(content.sliced(begin, end - begin).toString());
-        begin = end + 1;
-    }
+    });
     return result;
 }
 
@@ -326,23 +254,20 @@ std::vector<QStringView> RichEditText::lineViews() const {
     std::vector<QStringView> views;
     views.reserve(static_cast<size_t>(lineCount()));
     const QStringView content(this->content());
-    for (qsizetype begin = 0; begin < content.size();) {
-        qsizetype end = content.indexOf(u'\n', begin);
-        if (end < 0)
-            end = content.size();
+    forEachLine(content.utf16(), content.size(), [&](qsizetype begin, qsizetype end) {
         views.push_back(content.sliced(begin, end - begin));
-        begin = end + 1;
-    }
+    });
     return views;
 }
 
 void RichEditText::addLine(QStringView line) {
     QString content = this->content();
-    if (!content.isEmpty() && !content.endsWith(QLatin1Char('\n')))
-        content += QLatin1Char('\n');
+    const QChar lineEnd(kOneCharacterLineEnd);
+    if (!content.isEmpty() && !content.endsWith(lineEnd))
+        content += lineEnd;
     // A line cannot hold a line end of its own; what follows one starts another line.
     content += fromText(line).content();
-    content += QLatin1Char('\n');
+    content += lineEnd;
     m_data = make(std::move(content));
 }
 
@@ -357,10 +282,14 @@ std::optional<qsizetype> RichEditText::findInAnsi(QStringView needle, qsizetype 
     const QByteArray word = platform::toAnsi(needle);
     if (platform::fromAnsi(word) != needle)
         return -1;
-    if (word.contains('\n'))
+    // The content holds no NUL, and no line end but its own one character: a needle with
+    // another is not found; one with that character is looked for in the characters.
+    for (const char c : word) {
+        if (c == 0 || (isLineEnd(c) && c != char(kOneCharacterLineEnd)))
+            return -1;
+    }
+    if (word.contains(char(kOneCharacterLineEnd)))
         return std::nullopt;
-    if (word.contains('\r') || word.contains('\0'))
-        return -1;
 
     const char* bytes = haystack.constData();
     const void* hit = ::memmem(bytes, static_cast<size_t>(haystack.size()), word.constData(),
@@ -371,7 +300,7 @@ std::optional<qsizetype> RichEditText::findInAnsi(QStringView needle, qsizetype 
     if (std::memchr(bytes, 0, static_cast<size_t>(offset)))
         return -1; // past the NUL that ends the text
     // Positions count one character for CR LF.
-    const qsizetype position = offset - crLfPairs(bytes, offset);
+    const qsizetype position = offset - countCrLfPairs(bytes, offset);
     // The first match is the leftmost: if it does not end within the span, none does.
     return position + needle.size() <= span ? position : -1;
 }

@@ -2,6 +2,8 @@
 // as its positions count them, while its text shows CR LF for each line end.
 #pragma once
 
+#include "LineSplitter.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -113,9 +115,7 @@ public:
 
 private:
     QString m_content;
-    qsizetype m_lineEnds = 0;
-    bool m_afterCr = false; // a CR ended the last piece: an LF starting the next one is its pair
-    bool m_ended = false;
+    OneCharacterLineEnds m_lineEnds;
 };
 
 } // namespace platform

@@ -9,7 +9,7 @@ PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libqt6sql6-sqlite
   qt6-charts-dev libqt6opengl6-dev
-  wfrench hunspell-fr-comprehensive libhunspell-dev
+  wfrench hunspell-fr-comprehensive libhunspell-dev wamerican
   fonts-crosextra-carlito fonts-liberation
   qt6-translations-l10n
   xdg-utils xvfb xauth

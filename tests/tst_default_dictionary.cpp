@@ -17,6 +17,7 @@ private slots:
     void cleanupTestCase() { QDir::setCurrent(m_previous); }
     void check_data();
     void check();
+    void reviewedWords();
     void everyWordFollowsTheRules();
 
 private:
@@ -80,6 +81,25 @@ void DefaultDictionaryTest::check() {
     state.VerifClick();
     QCOMPARE(state.Edit100.text(), message);
     QCOMPARE(state.Edit200.text(), count);
+}
+
+// English words and abbreviations that players found in earlier lists are out; rare words of
+// the game that only wfrench holds are in.
+void DefaultDictionaryTest::reviewedWords() {
+    const auto exists = [&](const QString& word) {
+        lookups::WindowState state(m_streams);
+        state.Edit300.setText(word);
+        state.VerifClick();
+        return state.Edit100.text() == QStringLiteral("Ce Mot existe bien!!!!!!!");
+    };
+    const QStringList out = QStringLiteral("AND DOG END EYE SAD MEN FCO HYP DEP INT WALK HOUND "
+                                           "GROUP AVR OCT NOV JANV FEVR JUIL CHAP HAB DPI DIV ENV "
+                                           "ENC INC BAD BIG LOW NEW KAOTA KAOTE IEL")
+                                .split(QLatin1Char(' '));
+    for (const QString& word : out)
+        QVERIFY2(!exists(word), qPrintable(word));
+    for (const QString& word : QStringList{"ANI", "KOB", "GON", "ONC", "PHO", "SAL"})
+        QVERIFY2(exists(word), qPrintable(word));
 }
 
 // Every length list: capital letters only, of its length, in alphabetical order, no word twice;

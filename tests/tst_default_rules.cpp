@@ -1,13 +1,15 @@
 // The default dictionary's expansion and rules on a small Hunspell dictionary of our own: a
 // verb with its conjugations, a noun with its plural, a unit with prefixes, an abbreviation,
 // proper nouns, a compound, an interjection without vowel, a prefix, locution pieces and a
-// two-letter abbreviation that only the word list holds.
+// two-letter abbreviation that only the word list holds; an English list and reviewed decisions.
 #include "AffixExpander.h"
 #include "DefaultDictionary.h"
 #include "DictionaryWriter.h"
 #include "FileTables.h"
 #include "GameRules.h"
+#include "ReviewDecisions.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -54,8 +56,32 @@ const QByteArray kDictionary = "14\n"
                                "\xC3\xA9l\xC3\xA8ve/S. po:nom is:epi\n"
                                "tss po:nom\n";
 
-// The word list beside it, as wfrench would give it.
-const QByteArray kWordList = "chat\nkg\nbd\nqu'il\nrome\nzzz\neleve\nka\na\ner\nad\nhac\n";
+// The word list beside it, as wfrench would give it, English words included.
+const QByteArray kWordList =
+    "chat\nkg\nbd\nqu'il\nrome\nzzz\neleve\nka\na\ner\nad\nhac\nand\nwalking\nfifty\nbitter\n";
+
+// An English list as Debian's: names and possessives too, which are no evidence.
+const QByteArray kEnglishList = "Rome\nand\nbitter\nchat\ndog's\nfifty\nwalking\n";
+
+// Every word of up to 4 letters the rules keep, and the 5-letter one only the word list
+// holds, each read; one longer word kept despite the English list; a decision on a word a
+// rule leaves out, and one on a word no source holds.
+const QByteArray kReview = "# fixture\n"
+                           "CHAT\tin\tnom masculin, animal\n"
+                           "HAC\tin\tdans « ad hoc », « hic et nunc »\n"
+                           "\n"
+                           "PFF\tin\tinterjection\n"
+                           "ROME\tout\tnom propre\n"
+                           "AND\tout\tmot anglais\n"
+                           "FIFTY\tin\tnom masculin, bateau de pêche\n"
+                           "BITTER\tin\tnom masculin, apéritif amer\n"
+                           "BD\tin\tbande dessinée\n"
+                           "ZZZY\tin\tmot disparu des sources\n";
+
+// The same text with other line ends.
+QByteArray withLineEnds(QByteArray text, const QByteArray& lineEnd) {
+    return text.replace("\n", lineEnd);
+}
 
 bool writeAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -71,6 +97,9 @@ private slots:
     void expansion();
     void keptWords();
     void report();
+    void missingOrBadDecisionFails_data();
+    void missingOrBadDecisionFails();
+    void lineEndsOfTheSources();
     void explain_data();
     void explain();
     void spellingRules_data();
@@ -87,8 +116,13 @@ void DefaultRulesTest::initTestCase() {
     QVERIFY(writeAll(m_dir.filePath(QStringLiteral("fr.aff")), kAffix));
     QVERIFY(writeAll(m_dir.filePath(QStringLiteral("fr.dic")), kDictionary));
     QVERIFY(writeAll(m_dir.filePath(QStringLiteral("words.txt")), kWordList));
+    QVERIFY(writeAll(m_dir.filePath(QStringLiteral("english.txt")), kEnglishList));
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("review")));
+    QVERIFY(writeAll(m_dir.filePath(QStringLiteral("review/a.tsv")), kReview));
     m_sources.wordListPath = m_dir.filePath(QStringLiteral("words.txt"));
     m_sources.hunspellDicPath = m_dir.filePath(QStringLiteral("fr.dic"));
+    m_sources.englishListPath = m_dir.filePath(QStringLiteral("english.txt"));
+    m_sources.reviewFolder = m_dir.filePath(QStringLiteral("review"));
 }
 
 void DefaultRulesTest::expansion() {
@@ -118,9 +152,11 @@ void DefaultRulesTest::expansion() {
 void DefaultRulesTest::keptWords() {
     const dictionary::DefaultBuild build = dictionary::buildDefaultWords(m_sources);
     QVERIFY2(build.ok, qPrintable(build.error));
-    const std::vector<QByteArray> expected{"CHANTER", "CHANTERENT", "CHANTEZ", "CHANTONS",
-                                           "CHAT",    "CHATS",      "ELEVE",   "ELEVES",
-                                           "HAC",     "PFF",        "ROME"};
+    // ROME and AND reviewed out, WALKING out as English; FIFTY and BITTER kept by the review
+    // despite the English list; CHAT is English too, but Hunspell holds it.
+    const std::vector<QByteArray> expected{"BITTER",   "CHANTER", "CHANTERENT", "CHANTEZ",
+                                           "CHANTONS", "CHAT",    "CHATS",      "ELEVE",
+                                           "ELEVES",   "FIFTY",   "HAC",        "PFF"};
     QCOMPARE(build.words, expected);
 }
 
@@ -137,7 +173,7 @@ void DefaultRulesTest::report() {
     };
     using dictionary::Rule;
     using dictionary::ruleText;
-    QCOMPARE(count(ruleText(Rule::Kept)), 11);
+    QCOMPARE(count(ruleText(Rule::Kept)), 12);
     QCOMPARE(count(ruleText(Rule::SymbolOrUnit)), 3);                    // KG, CG, MG
     QCOMPARE(count(ruleText(Rule::NoVowel)), 3);                         // BD, ZZZ, TSS
     QCOMPARE(count(ruleText(Rule::Capitalised)), 2);                     // MME, PARIS
@@ -145,11 +181,100 @@ void DefaultRulesTest::report() {
     QCOMPARE(count(ruleText(Rule::AffixAlone)), 1);                      // ANTI
     QCOMPARE(count(ruleText(Rule::LocutionOnly)), 2);                    // HOC, AD
     QCOMPARE(count(ruleText(Rule::ShortWordUnknown)), 1);                // ER
+    QCOMPARE(count(ruleText(Rule::ReviewedOut)), 2);                     // ROME, AND
+    QCOMPARE(count(ruleText(Rule::EnglishWord)), 1);                     // WALKING
     QCOMPARE(count(QStringLiteral("gardés, dans les deux sources")), 2); // CHAT, ELEVE
-    QCOMPARE(count(QStringLiteral("gardés, dans wfrench seul")), 2);     // ROME, HAC
+    QCOMPARE(count(QStringLiteral("gardés, dans wfrench seul")), 3);     // HAC, FIFTY, BITTER
     QCOMPARE(count(QStringLiteral("gardés, dans Hunspell seul")), 7);
-    QCOMPARE(count(QStringLiteral(" 4 lettres")), 2); // CHAT, ROME
-    QCOMPARE(count(QStringLiteral("de 2 à 15 lettres")), 11);
+    QCOMPARE(count(QStringLiteral("gardés par la relecture (in)")), 4); // CHAT HAC PFF FIFTY
+    QCOMPARE(count(QStringLiteral("mots à relire écartés par la relecture (out)")), 2);
+    QCOMPARE(count(QStringLiteral("mots plus longs gardés par la relecture (in)")), 1);
+    QCOMPARE(count(QStringLiteral("anglaise : écartés sans relecture")), 1);   // WALKING
+    QCOMPARE(count(QStringLiteral("anglaise : écartés par la relecture")), 1); // AND
+    QCOMPARE(count(QStringLiteral("anglaise : gardés par la relecture")), 2);  // FIFTY, BITTER
+    QCOMPARE(count(QStringLiteral("une règle écarte déjà le mot")), 1);        // BD
+    QCOMPARE(count(QStringLiteral("aucune source ne contient le mot")), 1);    // ZZZY
+    QCOMPARE(count(QStringLiteral(" 4 lettres")), 1);                          // CHAT
+    QCOMPARE(count(QStringLiteral("de 2 à 15 lettres")), 12);
+    // The words kept on the word list's word alone, by length, for a player to read.
+    for (const char* listed :
+         {"3 lettres (1)\n    HAC\n", "5 lettres (1)\n    FIFTY\n", "6 lettres (1)\n    BITTER\n",
+          "(1)\n    WALKING\n", "(1)\n    BD\n", "(1)\n    ZZZY\n"})
+        QVERIFY2(build.report.contains(QString::fromUtf8(listed)), listed);
+}
+
+// A word that must be read and has no decision stops the build, naming it; the same happens
+// to a malformed review line, with its place.
+void DefaultRulesTest::missingOrBadDecisionFails_data() {
+    QTest::addColumn<QByteArray>("review");
+    QTest::addColumn<QString>("message");
+    QByteArray withoutChat = kReview;
+    withoutChat.replace("CHAT\tin\tnom masculin, animal\n", "");
+    QTest::newRow("no decision on CHAT")
+        << withoutChat
+        << "1 mot(s) à relire sans décision dans « " +
+               QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("bad"))) + " » : CHAT ;";
+    QByteArray withoutFiveLetters = withoutChat;
+    withoutFiveLetters.replace("FIFTY\tin\tnom masculin, bateau de pêche\n", "");
+    QTest::newRow("two words, in alphabetical order")
+        << withoutFiveLetters
+        << "2 mot(s) à relire sans décision dans « " +
+               QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("bad"))) +
+               " » : CHAT, FIFTY ;";
+    QTest::newRow("two fields") << kReview + "OK\tin\n"
+                                << "a.tsv, ligne 12 : attendu";
+    QTest::newRow("neither in nor out") << kReview + "OK\tpeut-être\tmot\n"
+                                        << "a.tsv, ligne 12 : décision « peut-être »";
+    QTest::newRow("no reason") << kReview + "OK\tin\t \n"
+                               << "a.tsv, ligne 12 : la décision sur OK";
+    QTest::newRow("decided twice") << kReview + "chat\tout\tnom\n"
+                                   << "a.tsv, ligne 12 : CHAT est déjà décidé (a.tsv, ligne 2)";
+    QTest::newRow("not a word") << kReview + "2CV\tin\tvoiture\n"
+                                << "« 2CV » n'est pas un mot";
+}
+
+void DefaultRulesTest::missingOrBadDecisionFails() {
+    QFETCH(QByteArray, review);
+    QFETCH(QString, message);
+    const QString folder = m_dir.filePath(QStringLiteral("bad"));
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeAll(folder + QStringLiteral("/a.tsv"), review));
+    dictionary::DefaultSources sources = m_sources;
+    sources.reviewFolder = folder;
+    const dictionary::DefaultBuild build = dictionary::buildDefaultWords(sources);
+    QVERIFY(!build.ok);
+    QVERIFY2(build.error.contains(message), qPrintable(build.error));
+    QVERIFY(build.words.empty());
+}
+
+// The program's line rules in every source of the builder: CR only, CR LF and LF give the same
+// words and the same counts.
+void DefaultRulesTest::lineEndsOfTheSources() {
+    const dictionary::DefaultBuild lf = dictionary::buildDefaultWords(m_sources);
+    QVERIFY2(lf.ok, qPrintable(lf.error));
+    for (const QByteArray& lineEnd : {QByteArray("\r"), QByteArray("\r\n")}) {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("review")));
+        QVERIFY(
+            writeAll(dir.filePath(QStringLiteral("words.txt")), withLineEnds(kWordList, lineEnd)));
+        QVERIFY(writeAll(dir.filePath(QStringLiteral("english.txt")),
+                         withLineEnds(kEnglishList, lineEnd)));
+        QVERIFY(
+            writeAll(dir.filePath(QStringLiteral("review/a.tsv")), withLineEnds(kReview, lineEnd)));
+        dictionary::DefaultSources sources = m_sources;
+        sources.wordListPath = dir.filePath(QStringLiteral("words.txt"));
+        sources.englishListPath = dir.filePath(QStringLiteral("english.txt"));
+        sources.reviewFolder = dir.filePath(QStringLiteral("review"));
+        const dictionary::DefaultBuild build = dictionary::buildDefaultWords(sources);
+        QVERIFY2(build.ok, qPrintable(build.error));
+        QCOMPARE(build.words, lf.words);
+        const auto counts = [](const QString& report) {
+            return report.section(QStringLiteral("Décision"), 1);
+        };
+        QCOMPARE(counts(build.report), counts(lf.report));
+    }
 }
 
 void DefaultRulesTest::explain_data() {
@@ -194,6 +319,28 @@ void DefaultRulesTest::explain_data() {
     QTest::newRow("apostrophe") << "qu'il"
                                 << QStringList{dictionary::ruleText(Rule::NotOnlyLetters)};
     QTest::newRow("in no source") << "zyx" << QStringList{"aucune source"};
+    // The English list and the review.
+    QTest::newRow("English, reviewed out")
+        << "and"
+        << QStringList{"wfrench : « and »", "le contient",
+                       "relecture (a.tsv, ligne 7) : out — mot anglais",
+                       "Décision : " + dictionary::ruleText(Rule::ReviewedOut) +
+                           " (relecture : mot anglais)"};
+    QTest::newRow("English, no review")
+        << "walking"
+        << QStringList{"liste anglaise", "le contient",
+                       "Décision : " + dictionary::ruleText(Rule::EnglishWord)};
+    QTest::newRow("English, kept by the review")
+        << "fifty"
+        << QStringList{"le contient",
+                       "relecture (a.tsv, ligne 8) : in — nom masculin, bateau de pêche",
+                       "Décision : " + dictionary::ruleText(Rule::Kept)};
+    QTest::newRow("both sources, reviewed in")
+        << "chat" << QStringList{"relecture (a.tsv, ligne 2) : in — nom masculin, animal"};
+    QTest::newRow("a decision a rule makes useless")
+        << "bd" << QStringList{"sans effet", "Décision : " + dictionary::ruleText(Rule::NoVowel)};
+    QTest::newRow("a decision on a word no source holds")
+        << "zzzy" << QStringList{"décision périmée", "aucune source"};
 }
 
 void DefaultRulesTest::explain() {
@@ -234,27 +381,46 @@ void DefaultRulesTest::commandLine() {
     QVERIFY(out.isValid());
     const QString target = out.filePath(QStringLiteral("share/Dll"));
     QProcess process;
-    process.start(
-        QStringLiteral(BUILD_DICTIONARY_PATH),
-        {QStringLiteral("--hunspell"), m_sources.hunspellDicPath, m_sources.wordListPath, target});
+    const QStringList sources{QStringLiteral("--hunspell"), m_sources.hunspellDicPath,
+                              QStringLiteral("--english"),  m_sources.englishListPath,
+                              QStringLiteral("--review"),   m_sources.reviewFolder};
+    process.start(QStringLiteral(BUILD_DICTIONARY_PATH),
+                  sources + QStringList{m_sources.wordListPath, target});
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 0);
-    QVERIFY(process.readAllStandardOutput().contains("Total : 11 mots"));
+    QVERIFY(process.readAllStandardOutput().contains("Total : 12 mots"));
     QFile report(out.filePath(QStringLiteral("share/dictionary-report.txt")));
     QVERIFY(report.open(QIODevice::ReadOnly));
     QVERIFY(report.readAll().contains("de 2 \xC3\xA0 15 lettres"));
     QFile fourLetters(target + QLatin1Char('/') +
                       dictionary::folderFileName(wordlists::lengthListName(4 - 2)));
     QVERIFY(fourLetters.open(QIODevice::ReadOnly));
-    QCOMPARE(fourLetters.readAll(), QByteArray("CHAT\r\nROME\r\n"));
+    QCOMPARE(fourLetters.readAll(), QByteArray("CHAT\r\n"));
 
     process.start(QStringLiteral(BUILD_DICTIONARY_PATH),
-                  {QStringLiteral("--explain"), QStringLiteral("kg"), QStringLiteral("--hunspell"),
-                   m_sources.hunspellDicPath, m_sources.wordListPath});
+                  QStringList{QStringLiteral("--explain"), QStringLiteral("rome")} + sources +
+                      QStringList{m_sources.wordListPath});
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 0);
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
-    QVERIFY2(text.contains(dictionary::ruleText(dictionary::Rule::SymbolOrUnit)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("relecture (a.tsv, ligne 6) : out — nom propre")),
+             qPrintable(text));
+
+    // A word without a decision: the build stops, names it, and leaves the Dll as it was.
+    QVERIFY(writeAll(out.filePath(QStringLiteral("a.tsv")), "CHAT\tin\tnom\n"));
+    process.start(QStringLiteral(BUILD_DICTIONARY_PATH),
+                  {QStringLiteral("--hunspell"), m_sources.hunspellDicPath,
+                   QStringLiteral("--english"), m_sources.englishListPath,
+                   QStringLiteral("--review"), out.path(), m_sources.wordListPath, target});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    const QString error = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(error.contains(QStringLiteral("5 mot(s) à relire sans décision")) &&
+                 error.contains(QStringLiteral("AND, FIFTY, HAC, PFF, ROME")),
+             qPrintable(error));
+    fourLetters.close();
+    QVERIFY(fourLetters.open(QIODevice::ReadOnly));
+    QCOMPARE(fourLetters.readAll(), QByteArray("CHAT\r\n"));
 }
 
 QTEST_GUILESS_MAIN(DefaultRulesTest)

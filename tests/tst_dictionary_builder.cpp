@@ -210,6 +210,12 @@ void DictionaryBuilderTest::foldWordList_data() {
         << QList<QByteArray>{"ZEBRE", "ABC"};
     QTest::newRow("blank lines and no final line end")
         << QByteArray("\n\r\n  \nabc\n\nxyz") << QList<QByteArray>{"ABC", "XYZ"};
+    // The program's line rules: a list saved with CR line ends builds as with LF.
+    QTest::newRow("CR only") << QByteArray("abc\rdef\r") << QList<QByteArray>{"ABC", "DEF"};
+    QTest::newRow("CR LF, CR and LF mixed, LF CR is two ends")
+        << QByteArray("abc\r\ndef\rghi\n\rjkl") << QList<QByteArray>{"ABC", "DEF", "GHI", "JKL"};
+    QTest::newRow("NUL ends the text")
+        << QByteArray("abc\ndef\0\nghi\n", 13) << QList<QByteArray>{"ABC", "DEF"};
     QTest::newRow("only a byte order mark") << QByteArray("\xEF\xBB\xBF") << QList<QByteArray>{};
     QTest::newRow("empty") << QByteArray() << QList<QByteArray>{};
 }
@@ -367,6 +373,8 @@ void DictionaryBuilderTest::unreadableSourceIsRefused_data() {
         << QByteArray("arbre\n\xE9t\xE9\ntable\nfor\xEAt\n") << "2 ligne(s)" << 2;
     QTest::newRow("line numbers of the invalid lines")
         << QByteArray("a\nb\nc\xFF\n") << "lignes 3)" << 0;
+    QTest::newRow("line numbers with CR line ends")
+        << QByteArray("a\rb\r\nc\xFF\rd\xFF") << "lignes 3, 4)" << 0;
     QTest::newRow("no word kept") << QByteArray("a\n1\nporte-cl\xC3\xA9s\n") << "aucun mot" << 0;
 }
 

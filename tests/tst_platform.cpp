@@ -4,6 +4,7 @@
 #include "ExceptionReport.h"
 #include "FileAccess.h"
 #include "LengthListDecoding.h"
+#include "LineSplitter.h"
 #include "ListText.h"
 #include "PlatformError.h"
 #include "RichEditText.h"
@@ -20,8 +21,8 @@ using platform::RichEditText;
 class PlatformTest : public QObject {
     Q_OBJECT
 private slots:
-    void splitListText_data();
-    void splitListText();
+    void lineSplitter_data();
+    void lineSplitter();
     void listTextEndsEveryItem();
     void richEditText_data();
     void richEditText();
@@ -41,7 +42,10 @@ private slots:
     void readWholeFileReadsEveryByte();
 };
 
-void PlatformTest::splitListText_data() {
+// The one line splitter, over the same text as bytes and as UTF-16: CR LF, lone CR and lone
+// LF each end a line, a final end adds no line, NUL ends the text; the rich edit's content,
+// given one character at a time, has the same lines.
+void PlatformTest::lineSplitter_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("items");
     QTest::newRow("CR LF") << "A\r\nB\r\n" << QStringList{"A", "B"};
@@ -49,18 +53,40 @@ void PlatformTest::splitListText_data() {
     QTest::newRow("lone LF") << "A\nB\n" << QStringList{"A", "B"};
     QTest::newRow("LF CR is two ends") << "A\n\rB" << QStringList{"A", "", "B"};
     QTest::newRow("empty line") << "A\r\n\r\nB" << QStringList{"A", "", "B"};
+    QTest::newRow("CR CR LF") << "A\r\r\nB" << QStringList{"A", "", "B"};
     QTest::newRow("final end adds nothing") << "A" << QStringList{"A"};
     QTest::newRow("two final ends") << "A\n\n" << QStringList{"A", ""};
     QTest::newRow("only a line end") << "\r\n" << QStringList{""};
     QTest::newRow("empty") << "" << QStringList{};
     QTest::newRow("NUL ends the text")
         << QString::fromUtf16(u"A\r\nB\0C\r\nD", 10) << QStringList{"A", "B"};
+    QTest::newRow("NUL after a line end") << QString::fromUtf16(u"A\r\n\0B", 5) << QStringList{"A"};
+    // Lines longer than the blocks the splitter looks at, with ends on either side of them.
+    QTest::newRow("long lines, mixed ends")
+        << "ANTICONSTITUTIONNELLEMENT\rINTERGOUVERNEMENTALISATIONS\r\nABCDEFGHIJKLMNO\nP"
+        << QStringList{"ANTICONSTITUTIONNELLEMENT", "INTERGOUVERNEMENTALISATIONS",
+                       "ABCDEFGHIJKLMNO", "P"};
+    QTest::newRow("NUL past the first block")
+        << QString::fromUtf16(u"ABCDEFGHIJKLMNOPQRSTU\0\nZ", 24)
+        << QStringList{"ABCDEFGHIJKLMNOPQRSTU"};
 }
 
-void PlatformTest::splitListText() {
+void PlatformTest::lineSplitter() {
     QFETCH(QString, text);
     QFETCH(QStringList, items);
     QCOMPARE(platform::splitListText(text), items);
+
+    const QByteArray bytes = text.toLatin1();
+    QStringList fromBytes;
+    platform::forEachLine(bytes.constData(), bytes.size(), [&](qsizetype begin, qsizetype end) {
+        fromBytes << QString::fromLatin1(bytes.sliced(begin, end - begin));
+    });
+    QCOMPARE(fromBytes, items);
+
+    RichEditText::Builder builder;
+    for (const QChar c : text)
+        builder.append(QStringView(&c, 1));
+    QCOMPARE(builder.finish().lines(), items);
 }
 
 void PlatformTest::listTextEndsEveryItem() {

@@ -1,4 +1,5 @@
 // The length-list images, window creation, clear-all and the word check, on small fixtures.
+#include "CapitalLetters.h"
 #include "LengthStreams.h"
 #include "PlatformError.h"
 #include "WindowState.h"
@@ -37,6 +38,8 @@ private slots:
     void clearAll();
     void aMissingListStopsTheLoad();
     void noFileIsReadDuringACheck();
+    void accentsFoldOverCapitalLettersOnly_data();
+    void accentsFoldOverCapitalLettersOnly();
     void listsAreDecodedByTheirMark_data();
     void listsAreDecodedByTheirMark();
     void rewindAndRelease();
@@ -191,6 +194,34 @@ void WordCheckTest::noFileIsReadDuringACheck() {
     state.Edit300.setText(QStringLiteral("TABLE"));
     state.VerifClick();
     QCOMPARE(state.Edit100.text(), kFound);
+}
+
+// Typed accents are folded only when no list could hold an accented word; a list's text ends
+// at a NUL, so what follows one does not count.
+void WordCheckTest::accentsFoldOverCapitalLettersOnly_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("fold");
+    QTest::newRow("capitals, every line end") << QByteArray("ABC\r\nDEF\rGHI\nJKL") << true;
+    QTest::newRow("lower case") << QByteArray("ABC\r\nabc\r\n") << false;
+    QTest::newRow("accented, Windows-1252") << QByteArray("\xC9T\xC9\r\n") << false;
+    QTest::newRow("ends in NUL") << QByteArray("ABC\r\n\0", 6) << true;
+    QTest::newRow("lower case after a NUL") << QByteArray("ABC\r\n\0abc\r\n", 11) << true;
+    QTest::newRow("UTF-16 LE mark") << QByteArray("\xFF\xFE"
+                                                  "A\0B\0C\0\r\0\n\0\0\0",
+                                                  14)
+                                    << true;
+}
+
+void WordCheckTest::accentsFoldOverCapitalLettersOnly() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, fold);
+    DllFixture fixture;
+    fixture.writeEmptyLengthLists();
+    fixture.writeFile(wordlists::lengthListName(1), bytes);
+    wordlists::LengthStreams streams;
+    lookups::WindowState state(streams);
+    state.FormCreate();
+    QCOMPARE(wordlists::onlyCapitalLetters(streams), fold);
 }
 
 void WordCheckTest::listsAreDecodedByTheirMark_data() {

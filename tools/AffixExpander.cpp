@@ -1,6 +1,8 @@
 // Reading of Hunspell's .aff and .dic files and the expansion of each entry by its affix rules.
 #include "AffixExpander.h"
 
+#include "ListText.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
@@ -171,9 +173,7 @@ bool readLines(const QString& path, const QString& encoding, QStringList* lines,
         *error = QStringLiteral("encodage « %1 » de « %2 » non pris en charge").arg(encoding, path);
         return false;
     }
-    QString text = decoder(bytes);
-    text.remove(QLatin1Char('\r'));
-    *lines = text.split(QLatin1Char('\n'));
+    *lines = platform::splitListText(QString(decoder(bytes)));
     return true;
 }
 

@@ -2,6 +2,10 @@
 #include "DefaultDictionary.h"
 
 #include "AffixExpander.h"
+#include "DefaultReport.h"
+#include "EnglishWords.h"
+#include "LineSplitter.h"
+#include "ReviewDecisions.h"
 #include "SourceText.h"
 #include "WordFolding.h"
 
@@ -19,8 +23,8 @@ namespace dictionary {
 
 namespace {
 
-constexpr int kRuleCount = static_cast<int>(std::size(kAllRules));
-constexpr int kLongestCounted = 22;
+// How many words without a decision the error names.
+constexpr size_t kMissingShown = 12;
 
 // When Hunspell holds a word in several forms, none of them kept, the reason shown is the
 // one that says most: its category before what its capitals suggest.
@@ -96,6 +100,44 @@ Rule decide(const QByteArray& folded, const WordState& state) {
     return shortWord ? Rule::ShortWordUnknown : Rule::Kept;
 }
 
+bool keptOnWordListAlone(const WordState& state) {
+    return state.inWordList && !state.hunspellKept;
+}
+
+// Whether a word the rules keep needs a person's reading.
+bool mustBeReviewed(const QByteArray& folded, const WordState& state) {
+    return folded.size() <= kReviewedLength ||
+           (folded.size() == kReviewedWordListOnlyLength && keptOnWordListAlone(state));
+}
+
+// The decision after the rules, the review and the English check, with its evidence.
+struct Outcome {
+    Rule rule = Rule::Kept;
+    bool english = false;                   // only the word list holds it, and so does English
+    const ReviewDecision* review = nullptr; // the decision that applied
+    bool missingReview = false;             // must be reviewed, and no decision says how
+};
+
+Outcome finalDecision(const QByteArray& folded, const WordState& state,
+                      const QSet<QByteArray>& english, const ReviewDecisions& review) {
+    Outcome outcome;
+    outcome.rule = decide(folded, state);
+    outcome.english = keptOnWordListAlone(state) && english.contains(folded);
+    // A reading decides between words the rules keep: it adds nothing a rule leaves out.
+    if (outcome.rule != Rule::Kept)
+        return outcome;
+    const auto found = review.byWord.constFind(folded);
+    if (found != review.byWord.cend()) {
+        outcome.review = &*found;
+        outcome.rule = found->keep ? Rule::Kept : Rule::ReviewedOut;
+    } else if (mustBeReviewed(folded, state)) {
+        outcome.missingReview = true;
+    } else if (outcome.english) {
+        outcome.rule = Rule::EnglishWord;
+    }
+    return outcome;
+}
+
 // One judged form of a source, for --explain.
 struct Detail {
     QString source;
@@ -130,33 +172,29 @@ private:
     Hunspell m_hunspell;
 };
 
-struct Counts {
-    qsizetype wordListLines = 0;
-    std::array<qsizetype, kRuleCount> wordListBySpelling{};
-    qsizetype hunspellEntries = 0;
-    qsizetype hunspellSkippedRules = 0;
-    qsizetype hunspellCandidates = 0;
-    std::array<qsizetype, kRuleCount> hunspellByRule{};
-    qsizetype foundOnlyBySpell = 0; // word-list spellings Hunspell accepts, not expanded
-    std::array<qsizetype, kRuleCount> finalByRule{};
-    qsizetype keptInBoth = 0, keptWordListOnly = 0, keptHunspellOnly = 0;
-    std::array<qsizetype, kLongestCounted + 1> keptByLength{};
-};
-
 // Reads both sources. With `target` set, only that folded word is judged and its forms are
 // listed in `details`; otherwise every word is, and `words` gets the kept ones.
 struct Collected {
     bool ok = false;
     QString error;
     QString warning;
-    Counts counts;
+    ReportCounts counts;
     QHash<QByteArray, WordState> states;
     std::vector<Detail> details;
+    QSet<QByteArray> english;
+    ReviewDecisions review;
 };
 
 Collected collect(const DefaultSources& sources, const QByteArray& target) {
     Collected out;
-    Counts& counts = out.counts;
+    ReportCounts& counts = out.counts;
+
+    if (!readEnglishWords(sources.englishListPath, &out.english, &out.error) ||
+        !readReviewDecisions(sources.reviewFolder, &out.review, &out.error))
+        return out;
+    counts.englishWords = out.english.size();
+    counts.reviewDecisions = out.review.byWord.size();
+    counts.reviewFiles = out.review.files;
 
     QFile listFile(sources.wordListPath);
     if (!listFile.open(QIODevice::ReadOnly)) {
@@ -180,30 +218,25 @@ Collected collect(const DefaultSources& sources, const QByteArray& target) {
 
     const bool all = target.isEmpty();
     out.states.reserve(all ? 700000 : 16);
-    qsizetype lineStart = 0;
-    while (lineStart < list.size()) {
-        qsizetype lineEnd = list.indexOf('\n', lineStart);
-        if (lineEnd < 0)
-            lineEnd = list.size();
-        const QByteArray line = list.sliced(lineStart, lineEnd - lineStart).trimmed();
-        lineStart = lineEnd + 1;
+    platform::forEachLine(list.constData(), list.size(), [&](qsizetype begin, qsizetype end) {
+        const QByteArray line = list.sliced(begin, end - begin).trimmed();
         if (line.isEmpty())
-            continue;
+            return;
         ++counts.wordListLines;
         QByteArray folded;
         const Rule rule = ruleForSpelling(line, &folded);
         ++counts.wordListBySpelling[static_cast<int>(rule)];
         if (!all && folded != target)
-            continue;
+            return;
         if (!all)
             out.details.push_back({QStringLiteral("wfrench"), QString::fromUtf8(line), rule, {}});
         if (rule != Rule::Kept)
-            continue; // the word list tells no category: its capitals or signs speak alone
+            return; // the word list tells no category: its capitals or signs speak alone
         WordState& state = out.states[folded];
         if (!state.inWordList)
             state.wordListSpelling = line;
         state.inWordList = true;
-    }
+    });
 
     ExpandedDictionary expanded;
     if (!expandHunspellDictionary(sources.hunspellDicPath, affixPathFor(sources.hunspellDicPath),
@@ -252,69 +285,6 @@ Collected collect(const DefaultSources& sources, const QByteArray& target) {
     return out;
 }
 
-QString reportText(const DefaultSources& sources, const Counts& counts,
-                   const std::vector<QByteArray>& words) {
-    QString text;
-    QTextStream out(&text);
-    const auto line = [&](const QString& label, qsizetype n) {
-        out << "  " << qSetFieldWidth(9) << Qt::right << n << qSetFieldWidth(0) << "  " << label
-            << '\n';
-    };
-    out << "Dictionnaire par défaut : rapport de construction\n\n";
-    out << "Liste de mots " << QDir::toNativeSeparators(sources.wordListPath) << " (wfrench)\n";
-    line(QStringLiteral("lignes"), counts.wordListLines);
-    for (Rule rule : kAllRules) {
-        if (counts.wordListBySpelling[static_cast<int>(rule)] > 0)
-            line(rule == Rule::Kept ? QStringLiteral("lignes qui donnent un mot") : ruleText(rule),
-                 counts.wordListBySpelling[static_cast<int>(rule)]);
-    }
-    out << "\nDictionnaire Hunspell " << QDir::toNativeSeparators(sources.hunspellDicPath)
-        << " et son .aff (hunspell-fr-comprehensive)\n";
-    line(QStringLiteral("entrées"), counts.hunspellEntries);
-    line(QStringLiteral("règles d'affixe non développées (élisions : l', qu'...)"),
-         counts.hunspellSkippedRules);
-    line(QStringLiteral("formes candidates développées"), counts.hunspellCandidates);
-    for (Rule rule : kAllRules) {
-        if (counts.hunspellByRule[static_cast<int>(rule)] > 0)
-            line(rule == Rule::Kept ? QStringLiteral("formes confirmées par Hunspell::spell et "
-                                                     "gardées par leur catégorie")
-                                    : ruleText(rule),
-                 counts.hunspellByRule[static_cast<int>(rule)]);
-    }
-    line(QStringLiteral("mots de la liste que Hunspell::spell accepte sans les avoir développés"),
-         counts.foundOnlyBySpell);
-
-    out << "\nDécision, mot par mot (une fois replié : majuscules, sans accents)\n";
-    for (Rule rule : kAllRules) {
-        // Entries with signs or of one letter give no word: their sources count them above.
-        if (rule != Rule::RefusedByHunspell && rule != Rule::NotOnlyLetters &&
-            rule != Rule::SingleLetter)
-            line(ruleText(rule), counts.finalByRule[static_cast<int>(rule)]);
-    }
-    line(QStringLiteral("gardés, dans les deux sources"), counts.keptInBoth);
-    line(QStringLiteral("gardés, dans wfrench seul"), counts.keptWordListOnly);
-    line(QStringLiteral("gardés, dans Hunspell seul"), counts.keptHunspellOnly);
-
-    out << "\nMots gardés par longueur\n";
-    qsizetype upTo15 = 0;
-    for (int length = kMinWordLength; length <= kLongestCounted; ++length) {
-        line(QStringLiteral("%1 lettres").arg(length), counts.keptByLength[length]);
-        if (length <= 15)
-            upTo15 += counts.keptByLength[length];
-    }
-    line(QStringLiteral("de 2 à 15 lettres"), upTo15);
-    line(QStringLiteral("au total"), static_cast<qsizetype>(words.size()));
-
-    // The words players check first.
-    out << "\nMots de deux lettres :";
-    for (const QByteArray& word : words) {
-        if (word.size() == 2)
-            out << ' ' << word;
-    }
-    out << '\n';
-    return text;
-}
-
 } // namespace
 
 QString affixPathFor(const QString& dicPath) {
@@ -332,27 +302,73 @@ DefaultBuild buildDefaultWords(const DefaultSources& sources) {
         build.error = collected.error;
         return build;
     }
-    Counts& counts = collected.counts;
+    ReportCounts& counts = collected.counts;
+    ReportLists listed;
+    std::vector<QByteArray> missing;
     for (auto it = collected.states.cbegin(); it != collected.states.cend(); ++it) {
         const WordState& state = it.value();
         if (!heldBySource(state))
             continue; // only refused candidates folded to it
-        const Rule rule = decide(it.key(), state);
-        ++counts.finalByRule[static_cast<int>(rule)];
-        if (rule != Rule::Kept)
+        const QByteArray& word = it.key();
+        const Outcome outcome = finalDecision(word, state, collected.english, collected.review);
+        if (outcome.missingReview) {
+            missing.push_back(word);
             continue;
-        build.words.push_back(it.key());
+        }
+        ++counts.finalByRule[static_cast<int>(outcome.rule)];
+        if (outcome.review) {
+            const bool required = mustBeReviewed(word, state);
+            ++(outcome.review->keep ? (required ? counts.reviewedIn : counts.reviewedInBeyond)
+                                    : (required ? counts.reviewedOut : counts.reviewedOutBeyond));
+            if (outcome.english && outcome.review->keep)
+                ++counts.keptDespiteEnglish;
+        }
+        if (outcome.english && outcome.review && !outcome.review->keep)
+            ++counts.englishReviewedOut;
+        if (outcome.rule == Rule::EnglishWord)
+            listed.english.push_back(word);
+        if (outcome.rule != Rule::Kept)
+            continue;
+        build.words.push_back(word);
+        const qsizetype length = std::min<qsizetype>(word.size(), kLongestCounted);
         if (state.inWordList && state.hunspellKept)
             ++counts.keptInBoth;
         else if (state.inWordList)
-            ++counts.keptWordListOnly;
+            ++counts.keptWordListOnly, listed.wordListAloneByLength[length].push_back(word);
         else
             ++counts.keptHunspellOnly;
-        ++counts.keptByLength[std::min<qsizetype>(it.key().size(), kLongestCounted)];
+        ++counts.keptByLength[length];
+    }
+    if (!missing.empty()) {
+        std::sort(missing.begin(), missing.end());
+        QStringList first;
+        for (size_t i = 0; i < missing.size() && i < kMissingShown; ++i)
+            first << QString::fromLatin1(missing[i]);
+        build.error =
+            QStringLiteral("relecture : %1 mot(s) à relire sans décision dans « %2 » : %3%4 ; "
+                           "ajoutez pour chacun une ligne « MOT<tab>in|out<tab>raison »")
+                .arg(missing.size())
+                .arg(QDir::toNativeSeparators(sources.reviewFolder),
+                     first.join(QStringLiteral(", ")),
+                     missing.size() > size_t(first.size()) ? QStringLiteral("...") : QString());
+        build.words.clear();
+        return build;
+    }
+    for (auto it = collected.review.byWord.cbegin(); it != collected.review.byWord.cend(); ++it) {
+        const auto found = collected.states.constFind(it.key());
+        if (found == collected.states.cend() || !heldBySource(*found))
+            listed.stale.push_back(it.key());
+        else if (decide(it.key(), *found) != Rule::Kept)
+            listed.withoutEffect.push_back(it.key());
     }
     // Capital letters A to Z only: byte order is alphabetical order, as listings expect.
     std::sort(build.words.begin(), build.words.end());
-    build.report = reportText(sources, counts, build.words);
+    for (auto& words : listed.wordListAloneByLength)
+        std::sort(words.begin(), words.end());
+    std::sort(listed.english.begin(), listed.english.end());
+    std::sort(listed.withoutEffect.begin(), listed.withoutEffect.end());
+    std::sort(listed.stale.begin(), listed.stale.end());
+    build.report = reportText(sources, counts, listed, build.words);
     build.ok = true;
     return build;
 }
@@ -382,15 +398,35 @@ QString explainWord(const DefaultSources& sources, const QString& word, QString*
         out << " : " << ruleText(detail.rule) << '\n';
     }
     const auto found = collected.states.constFind(folded);
+    const auto decision = collected.review.byWord.constFind(folded);
     if (found == collected.states.cend() || !heldBySource(*found)) {
+        if (decision != collected.review.byWord.cend())
+            out << "  relecture (" << decision->file << ", ligne " << decision->line
+                << ") : décision périmée, aucune source ne contient le mot\n";
         out << "Décision : absent du dictionnaire, aucune source ne le tient pour un mot\n";
         return text;
     }
-    const Rule rule = decide(folded, *found);
+    const Outcome outcome = finalDecision(folded, *found, collected.english, collected.review);
+    const bool wordListAlone = keptOnWordListAlone(*found);
+    if (wordListAlone)
+        out << "  liste anglaise " << QDir::toNativeSeparators(sources.englishListPath) << " : "
+            << (outcome.english ? "le contient" : "ne le contient pas") << '\n';
+    if (decision != collected.review.byWord.cend())
+        out << "  relecture (" << decision->file << ", ligne " << decision->line
+            << ") : " << (decision->keep ? "in" : "out") << " — " << decision->reason
+            << (outcome.review ? "" : " (sans effet : une règle l'écarte déjà)") << '\n';
+    else if (outcome.missingReview)
+        out << "  relecture : aucune décision, alors qu'il en faut une : la construction "
+               "échoue\n";
+    const Rule rule = outcome.rule;
     out << "Décision : " << ruleText(rule);
     const bool hunspellHolds =
         found->hunspellKnown || found->capitalsRule != Rule::RefusedByHunspell;
-    if (rule != Rule::Kept && found->inWordList && hunspellHolds)
+    if (outcome.review)
+        out << " (relecture : " << outcome.review->reason << ")";
+    else if (rule == Rule::EnglishWord)
+        out << " (aucune relecture ne le garde)";
+    else if (rule != Rule::Kept && found->inWordList && hunspellHolds)
         out << " (Hunspell connaît sa catégorie, la liste wfrench non : Hunspell l'emporte)";
     else if (found->hunspellRule == Rule::LocutionOnly && rule == Rule::Kept)
         out << " (wfrench le contient seul, hors de toute locution)";

@@ -1,5 +1,6 @@
 // The default dictionary: a word list (Debian's wfrench) and a Hunspell dictionary (every form
-// of hunspell-fr-comprehensive) combined by the rules of the game, each decision explainable.
+// of hunspell-fr-comprehensive) combined by the rules of the game, checked against an English
+// word list and a person's reading of the short words, each decision explainable.
 #pragma once
 
 #include "GameRules.h"
@@ -15,6 +16,8 @@ namespace dictionary {
 struct DefaultSources {
     QString wordListPath;    // UTF-8, one word a line
     QString hunspellDicPath; // its .aff beside it, same name
+    QString englishListPath; // an English word list, one word a line
+    QString reviewFolder;    // the reviewed decisions, *.tsv (see ReviewDecisions.h)
     bool force = false;      // build even from a word list with unreadable lines
 };
 
@@ -29,7 +32,8 @@ struct DefaultBuild {
     QString report;                // the text of the build report
 };
 
-// Reads both sources and applies the rules; writes nothing.
+// Reads the sources and applies the rules, the English check and the review; writes nothing.
+// Fails, naming the words, when a word that must be reviewed has no decision.
 DefaultBuild buildDefaultWords(const DefaultSources& sources);
 
 // What each source holds for `word` (typed as a player would: any case, accents or not) and

@@ -47,6 +47,11 @@ QString ruleText(Rule rule) {
             .arg(kShortWordLength);
     case Rule::RefusedByHunspell:
         return QStringLiteral("écarté : forme candidate que Hunspell::spell refuse");
+    case Rule::ReviewedOut:
+        return QStringLiteral("exclu par la relecture");
+    case Rule::EnglishWord:
+        return QStringLiteral("exclu : seule la liste wfrench le contient, et la liste anglaise "
+                              "aussi (mot anglais)");
     }
     return {};
 }

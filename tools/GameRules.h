@@ -30,6 +30,8 @@ enum class Rule {
     ShortWordUnknown,  // a short word that only the word list holds: it tells no category,
                        // and there abbreviations ("er", "pe") outnumber words
     RefusedByHunspell, // a candidate of the expansion that Hunspell::spell refuses
+    ReviewedOut,       // a person who read it left it out (tools/review): "and", "avr"
+    EnglishWord,       // only the word list holds it, and an English word list holds it too
 };
 
 inline constexpr Rule kAllRules[] = {
@@ -47,12 +49,20 @@ inline constexpr Rule kAllRules[] = {
     Rule::NoVowel,
     Rule::ShortWordUnknown,
     Rule::RefusedByHunspell,
+    Rule::ReviewedOut,
+    Rule::EnglishWord,
 };
 
 // Up to this length, a word counts only when Hunspell, which can tell its category, holds it
 // as a word of the game. Among the longer words the word list alone holds, real words of the
 // game ("onc", "hui", "kob") are as many as its abbreviations.
 inline constexpr int kShortWordLength = 2;
+
+// Short words are the ones players place every game and the ones the drills ask: every word of
+// up to this length that the rules keep needs a reviewed decision, whichever source gives it.
+inline constexpr int kReviewedLength = 4;
+// So does every word of this length that only the word list holds: its category is unknown.
+inline constexpr int kReviewedWordListOnlyLength = 5;
 
 // The rule as the report and --explain state it, in French.
 QString ruleText(Rule rule);

@@ -1,6 +1,8 @@
 // Detection of UTF-16 word lists and of lines that are not UTF-8.
 #include "SourceText.h"
 
+#include "LineSplitter.h"
+
 #include <QDir>
 #include <QStringList>
 
@@ -48,20 +50,15 @@ SourceCheck checkSourceText(QByteArrayView contents) {
     SourceCheck check;
     check.utf16 = contents.startsWith("\xFF\xFE") || contents.startsWith("\xFE\xFF") ||
                   contents.contains('\0');
-    qsizetype lineStart = 0;
     qsizetype lineNumber = 0;
-    while (lineStart < contents.size()) {
-        qsizetype lineEnd = contents.indexOf('\n', lineStart);
-        if (lineEnd < 0)
-            lineEnd = contents.size();
+    platform::forEachLine(contents.data(), contents.size(), [&](qsizetype begin, qsizetype end) {
         ++lineNumber;
-        if (!isValidUtf8(contents.sliced(lineStart, lineEnd - lineStart))) {
+        if (!isValidUtf8(contents.sliced(begin, end - begin))) {
             ++check.invalidLines;
             if (check.firstInvalidLines.size() < kInvalidLinesShown)
                 check.firstInvalidLines.push_back(lineNumber);
         }
-        lineStart = lineEnd + 1;
-    }
+    });
     return check;
 }
 

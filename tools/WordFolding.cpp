@@ -2,6 +2,7 @@
 #include "WordFolding.h"
 
 #include "LetterFolding.h"
+#include "LineSplitter.h"
 
 #include <QChar>
 #include <QSet>
@@ -15,7 +16,7 @@ namespace dictionary {
 namespace {
 
 bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    return c == ' ' || c == '\t' || platform::isLineEnd(c) || c == '\v' || c == '\f';
 }
 
 QByteArrayView trimmed(QByteArrayView line) {
@@ -106,23 +107,19 @@ std::vector<QByteArray> foldWordList(QByteArrayView contents) {
 
     // Sized for one word a line up front: growing a set of 300,000 words costs more than
     // folding them.
-    const qsizetype lineCount = contents.count('\n') + 1;
+    const qsizetype lineCount =
+        platform::countLineEnds(contents.data(), contents.size()).lineEnds + 1;
     std::vector<QByteArray> words;
     words.reserve(static_cast<size_t>(lineCount));
     QSet<QByteArray> seen;
     seen.reserve(lineCount);
-    qsizetype lineStart = 0;
-    while (lineStart < contents.size()) {
-        qsizetype lineEnd = contents.indexOf('\n', lineStart);
-        if (lineEnd < 0)
-            lineEnd = contents.size();
-        QByteArray word = foldLine(contents.sliced(lineStart, lineEnd - lineStart));
+    platform::forEachLine(contents.data(), contents.size(), [&](qsizetype begin, qsizetype end) {
+        QByteArray word = foldLine(contents.sliced(begin, end - begin));
         if (!word.isEmpty() && !seen.contains(word)) {
             seen.insert(word);
             words.push_back(std::move(word));
         }
-        lineStart = lineEnd + 1;
-    }
+    });
     return words;
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 const QString kDefaultWordList = QStringLiteral("/usr/share/dict/french");
 const QString kDefaultHunspell = QStringLiteral("/usr/share/hunspell/fr.dic");
+const QString kDefaultEnglish = QStringLiteral(VOCABREL_ENGLISH_LIST);
+const QString kDefaultReview = QStringLiteral(VOCABREL_REVIEW_DIR);
 
 int fail(const QString& message) {
     std::fprintf(stderr, "build-dictionary : erreur : %s\n", qPrintable(message));
@@ -44,6 +46,20 @@ int main(int argc, char* argv[]) {
                        "le garde ou l'écarte (sources par défaut : %1 et %2).")
             .arg(kDefaultWordList, kDefaultHunspell),
         QStringLiteral("MOT"));
+    const QCommandLineOption englishOption(
+        QStringLiteral("english"),
+        QStringLiteral("Liste anglaise : un mot que seule la liste française contient et qu'elle "
+                       "contient aussi est écarté, sauf décision de relecture (avec --hunspell "
+                       "ou --explain ; par défaut %1).")
+            .arg(kDefaultEnglish),
+        QStringLiteral("LISTE"));
+    const QCommandLineOption reviewOption(
+        QStringLiteral("review"),
+        QStringLiteral("Dossier des décisions de relecture (*.tsv : MOT, in ou out, raison), "
+                       "exigées pour chaque mot court (avec --hunspell ou --explain ; par "
+                       "défaut %1).")
+            .arg(kDefaultReview),
+        QStringLiteral("DOSSIER"));
     const QCommandLineOption reportOption(
         QStringLiteral("report"),
         QStringLiteral("Fichier du rapport (avec --hunspell ; par défaut "
@@ -53,7 +69,8 @@ int main(int argc, char* argv[]) {
         QStringLiteral("force"),
         QStringLiteral("Construit même si des lignes de la liste sont illisibles ou si aucun mot "
                        "n'est gardé."));
-    parser.addOptions({hunspellOption, explainOption, reportOption, forceOption});
+    parser.addOptions(
+        {hunspellOption, englishOption, reviewOption, explainOption, reportOption, forceOption});
     parser.addPositionalArgument(
         QStringLiteral("SOURCE"),
         QStringLiteral("Liste de mots (par défaut : %1).").arg(kDefaultWordList),
@@ -78,10 +95,13 @@ int main(int argc, char* argv[]) {
                                : kDefaultWordList;
     const bool force = parser.isSet(forceOption);
 
+    const auto valueOr = [&](const QCommandLineOption& option, const QString& fallback) {
+        return parser.isSet(option) ? parser.value(option) : fallback;
+    };
+    const dictionary::DefaultSources sources{source, valueOr(hunspellOption, kDefaultHunspell),
+                                             valueOr(englishOption, kDefaultEnglish),
+                                             valueOr(reviewOption, kDefaultReview), force};
     if (explain) {
-        dictionary::DefaultSources sources{
-            source, parser.isSet(hunspellOption) ? parser.value(hunspellOption) : kDefaultHunspell,
-            force};
         QString error;
         const QString text = dictionary::explainWord(sources, parser.value(explainOption), &error);
         if (text.isEmpty())
@@ -93,7 +113,6 @@ int main(int argc, char* argv[]) {
     const QString target = arguments.last();
     dictionary::BuildResult result;
     if (parser.isSet(hunspellOption)) {
-        const dictionary::DefaultSources sources{source, parser.value(hunspellOption), force};
         const dictionary::DefaultBuild words = dictionary::buildDefaultWords(sources);
         if (!words.warning.isEmpty())
             std::fprintf(stderr, "attention : %s\n", qPrintable(words.warning));

@@ -2,6 +2,7 @@
 #include "CapitalLetters.h"
 
 #include "LengthStreams.h"
+#include "LineSplitter.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ namespace wordlists {
 namespace {
 
 template <typename Char> bool isWordCharacter(Char c) {
-    return (c >= Char('A') && c <= Char('Z')) || c == Char('\n') || c == Char('\r');
+    return (c >= Char('A') && c <= Char('Z')) || platform::isLineEnd(c);
 }
 
 // Checked a block at a time without an early exit inside the block, so that the compiler
@@ -35,7 +36,8 @@ bool onlyCapitalLetters(const LengthStreams& streams) {
         const platform::RichEditText& list = streams.text(slot);
         const QByteArrayView bytes = list.ansi();
         if (!bytes.isEmpty()) {
-            if (!allWordCharacters(bytes.data(), bytes.size()))
+            // The text ends at a NUL, as the list reads it: what follows is no word.
+            if (!allWordCharacters(bytes.data(), platform::textEnd(bytes.data(), bytes.size())))
                 return false;
         } else if (!list.isEmpty()) {
             const QString& content = list.content();

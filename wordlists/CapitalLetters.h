@@ -6,8 +6,8 @@ namespace wordlists {
 
 class LengthStreams;
 
-// True when every line of every list is made of the letters A to Z only (line ends aside);
-// empty lists count as such.
+// True when every line of every list, up to the NUL that ends it if any, is made of the
+// letters A to Z only (line ends aside); empty lists count as such.
 bool onlyCapitalLetters(const LengthStreams& streams);
 
 } // namespace wordlists

@@ -3,6 +3,7 @@
 
 #include "FileAccess.h"
 #include "FileTables.h"
+#include "LineSplitter.h"
 #include "ListText.h"
 #include "PlatformError.h"
 #include "Utf16.h"
@@ -10,11 +11,6 @@
 #include <QString>
 
 #include <bit>
-#include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace wordlists {
 
@@ -52,72 +48,29 @@ QStringList LetterList::items() const {
     return decodeLetterList(m_bytes);
 }
 
-namespace {
-
-char16_t unitAt(const char* bytes, qsizetype i) {
-    if constexpr (std::endian::native == std::endian::little) {
-        char16_t c; // one load where the machine's order is the file's
-        std::memcpy(&c, bytes + 2 * i, 2);
-        return c;
-    }
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
-    return static_cast<char16_t>(b[2 * i] | (b[2 * i + 1] << 8));
-}
-
-bool endsItem(char16_t c) {
-    return c == u'\r' || c == u'\n' || c == u'\0';
-}
-
-// The first unit from `i` on that is CR, LF or NUL, or `units`. Words are short, so this
-// is called once a word: eight units at a time where the machine allows it.
-qsizetype nextItemEnd(const char* bytes, qsizetype i, qsizetype units) {
-#if defined(__SSE2__)
-    if constexpr (std::endian::native == std::endian::little) {
-        const __m128i cr = _mm_set1_epi16(u'\r');
-        const __m128i lf = _mm_set1_epi16(u'\n');
-        const __m128i zero = _mm_setzero_si128();
-        for (; i + 8 <= units; i += 8) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 2 * i));
-            const __m128i hit =
-                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)),
-                             _mm_cmpeq_epi16(v, zero));
-            if (const int mask = _mm_movemask_epi8(hit))
-                return i + std::countr_zero(static_cast<unsigned>(mask)) / 2;
-        }
-    }
-#endif
-    while (i < units && !endsItem(unitAt(bytes, i)))
-        ++i;
-    return i;
-}
-
-} // namespace
-
 QStringList LetterList::itemsOfLength(qsizetype length) const {
-    // One pass over the units, splitting as splitListText does; only the items of the
-    // length asked for are decoded.
-    const char* bytes = m_bytes.constData();
-    const qsizetype units = m_bytes.size() / 2;
-    const auto decode = [&](qsizetype begin, qsizetype end) {
-        return platform::decodeUtf16(QByteArrayView(m_bytes).sliced(2 * begin, 2 * (end - begin)),
-                                     platform::ByteOrder::LittleEndian);
+    // One pass over the units, split as every list text is; only the items of the length
+    // asked for are decoded.
+    const auto decode = [&](QByteArrayView units) {
+        return platform::decodeUtf16(units, platform::ByteOrder::LittleEndian);
     };
+    const QByteArrayView text = QByteArrayView(m_bytes).sliced(2 * m_first);
     QStringList kept;
-    qsizetype start = m_first;
-    for (;;) {
-        qsizetype i = nextItemEnd(bytes, start, units);
-        if (i == units || unitAt(bytes, i) == u'\0') {
-            // The text ends here; a last item without a line end counts if not empty.
-            if (i > start && i - start == length)
-                kept.append(decode(start, i));
-            return kept;
-        }
-        if (i - start == length)
-            kept.append(decode(start, i));
-        if (unitAt(bytes, i) == u'\r' && i + 1 < units && unitAt(bytes, i + 1) == u'\n')
-            ++i;
-        start = i + 1;
+    if constexpr (std::endian::native == std::endian::little) {
+        // The file's units read in place, where the machine's order is the file's.
+        const auto* units = reinterpret_cast<const char16_t*>(text.data());
+        platform::forEachLine(units, text.size() / 2, [&](qsizetype begin, qsizetype end) {
+            if (end - begin == length)
+                kept.append(decode(text.sliced(2 * begin, 2 * length)));
+        });
+    } else {
+        const QString units = decode(text);
+        platform::forEachLine(units.utf16(), units.size(), [&](qsizetype begin, qsizetype end) {
+            if (end - begin == length)
+                kept.append(units.sliced(begin, length));
+        });
     }
+    return kept;
 }
 
 } // namespace wordlists

@@ -1,0 +1,33 @@
+// The reviewed decisions on short words: files of lines "WORD<TAB>in|out<TAB>reason", read by
+// a person one word at a time, that the default build applies and requires for every short word.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
+#include <QString>
+
+namespace dictionary {
+
+struct ReviewDecision {
+    bool keep = false;
+    QString reason; // in French, as the reviewer wrote it
+    QString file;   // the file's name, for --explain and the report
+    qsizetype line = 0;
+};
+
+struct ReviewDecisions {
+    QHash<QByteArray, ReviewDecision> byWord; // by folded word
+    qsizetype files = 0;
+};
+
+// Reads every *.tsv file of `folder`, in name order. Lines starting with '#' and blank lines
+// are comments. A malformed line, a word decided twice or a folder without a file is an
+// error, in French, naming the file and the line.
+bool readReviewDecisions(const QString& folder, ReviewDecisions* decisions, QString* error);
+
+// Reads the decisions of one file's text (for the tests and readReviewDecisions).
+bool parseReviewDecisions(QByteArrayView text, const QString& fileName, ReviewDecisions* decisions,
+                          QString* error);
+
+} // namespace dictionary
