@@ -1,5 +1,6 @@
 // Start-up and shutdown: the length-list images before anything else, then the application
 // and the window, the event loop, and the standard report for whatever escapes.
+#include "DataFolder.h"
 #include "LengthStreams.h"
 #include "PlatformError.h"
 #include "ProgramNames.h"
@@ -19,6 +20,13 @@ bool hasDisplay() {
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+// Set only in a build for installation; the build tree reads its working directory alone.
+#ifdef VOCABREL_INSTALLED_DATA_DIR
+const char* const kInstalledDataFolder = VOCABREL_INSTALLED_DATA_DIR;
+#else
+const char* const kInstalledDataFolder = "";
+#endif
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -29,12 +37,15 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    platform::enterInstalledDataFolder(QString::fromUtf8(kInstalledDataFolder));
+
     // The images belong to the program, not to the window: they exist before it.
     wordlists::LengthStreams lengthStreams;
 
     QApplication application(argc, argv);
     // Settings and progress in fixed folders, whatever the executable is called.
     platform::setProgramNames();
+    QGuiApplication::setDesktopFileName(QStringLiteral(VOCABREL_APP_ID));
     // The file dialog and its questions in French, like the rest of the program.
     ui::installFrenchTranslations();
     try {
