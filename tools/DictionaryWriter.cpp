@@ -2,6 +2,7 @@
 #include "DictionaryWriter.h"
 
 #include "FileTables.h"
+#include "LineSplitter.h"
 #include "SourceText.h"
 #include "WordFolding.h"
 
@@ -209,16 +210,16 @@ std::vector<ListFile> makeListFiles(const std::vector<QByteArray>& words) {
         if (word.size() <= wordlists::kLastLength) {
             ListFile& byLength = files[static_cast<size_t>(word.size() - wordlists::kFirstLength)];
             byLength.contents += word;
-            byLength.contents += "\r\n";
+            byLength.contents += platform::kListLineEnd;
             ++byLength.wordCount;
         }
         ListFile& byLetter = files[static_cast<size_t>(wordlists::kLengthSlots + word[0] - 'A')];
-        // The words are ASCII, so UTF-16LE is each byte followed by a zero byte.
-        for (char c : word) {
-            byLetter.contents += c;
-            byLetter.contents += '\0';
-        }
-        byLetter.contents += QByteArrayView("\r\0\n\0", 4);
+        // The words and the line end are ASCII, so UTF-16LE is each byte followed by a zero byte.
+        for (QByteArrayView ascii : {QByteArrayView(word), QByteArrayView(platform::kListLineEnd)})
+            for (char c : ascii) {
+                byLetter.contents += c;
+                byLetter.contents += '\0';
+            }
         ++byLetter.wordCount;
     }
     return files;
