@@ -1,7 +1,10 @@
 // Reading and writing the position text format.
 #include "PositionText.h"
 
+#include "LineSplitter.h"
 #include "MoveGenerator.h"
+
+#include <vector>
 
 namespace game {
 
@@ -14,15 +17,14 @@ PositionRead readPosition(std::string_view text) {
         result.error = "ligne " + std::to_string(lineNumber) + " : " + why;
         return result;
     };
-    size_t at = 0;
-    while (at <= text.size()) {
-        size_t end = text.find('\n', at);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(at, end - at);
-        at = end + 1;
+    // The program's own line rules: CR LF, CR and LF end a line, NUL ends the text.
+    std::vector<std::string_view> lines;
+    platform::forEachLine(text.data(), qsizetype(text.size()), [&](qsizetype begin, qsizetype end) {
+        lines.push_back(text.substr(size_t(begin), size_t(end - begin)));
+    });
+    for (std::string_view line : lines) {
         ++lineNumber;
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\t'))
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
             line.remove_suffix(1);
         if (line.empty() || line.front() == '#')
             continue;

@@ -420,10 +420,17 @@ void TestGame::positionText() {
     position.board = boardOf({{7, "....ZEbRE......"}, {0, "A.............."}});
     position.rack = "AB?";
     const std::string text = "# a comment\n\n" + writePosition(position);
-    const PositionRead read = readPosition(text);
-    QVERIFY2(read.ok, read.error.c_str());
-    QVERIFY(read.position.board == position.board);
-    QCOMPARE(read.position.rack, position.rack);
+    // The same position with every line end the program accepts, and a NUL ending the text.
+    std::string crOnly = text, crLf;
+    std::replace(crOnly.begin(), crOnly.end(), '\n', '\r');
+    for (char c : text)
+        crLf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const std::string& variant : {text, crOnly, crLf, text + std::string("\0ZZ", 3)}) {
+        const PositionRead read = readPosition(variant);
+        QVERIFY2(read.ok, read.error.c_str());
+        QVERIFY(read.position.board == position.board);
+        QCOMPARE(read.position.rack, position.rack);
+    }
 }
 
 void TestGame::positionTextErrors_data() {
